@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kanvo4 {
+
+enum class StartAction { RunJob, ShowUsage, ShowVersion };
+
+// "--help" and "-h" show the usage, "--version" the version; every other
+// first argument, or none, runs a job.
+StartAction ActionFor(std::string_view firstArgument);
+
+std::string UsageText();
+std::string VersionText();
+
+// The whole program after the first argument has been taken: help and
+// version, or the document with its run mode. Returns the exit status.
+int RunProgram(const std::string& firstArgument);
+
+}  // namespace kanvo4

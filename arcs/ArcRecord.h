@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Edge.h"
+#include "engine/Vec2.h"
+
+namespace kanvo4 {
+
+// Fill code of a new arc piece: the segment between chord and arc is filled.
+inline constexpr std::int32_t ARC_FILL_SEGMENT = 5;
+// Fill code once the chord is replaced by two tangent segments.
+inline constexpr std::int32_t ARC_FILL_TANGENTS = -1;
+
+// One arc piece of at most 90 degrees; angles in degrees.
+class ArcRecord {
+ public:
+  double sweep = 0.0;
+  Vec2 centre;
+  Edge chord;
+  std::int32_t fillCode = ARC_FILL_SEGMENT;
+  Vec2 arcMid;
+  double radius = 0.0;
+  double startAngle = 0.0;
+  double endAngle = 0.0;
+  double axisRatio = 1.0;
+  double tilt = 0.0;
+};
+
+}  // namespace kanvo4

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Codes.h"
+#include "engine/Vec2.h"
+
+namespace kanvo4 {
+
+// One straight segment. length and mid are fixed when the edge is made and
+// are not recomputed when its ends are exchanged or moved.
+class Edge {
+ public:
+  Edge() = default;
+  // Input form: ends ordered so that start <= end, kind EDGE_BOUNDARY.
+  Edge(double x1, double y1, double x2, double y2);
+  // Kind EDGE_DIAGONAL; orient 1 orders the ends, any other value keeps them.
+  Edge(const Vec2& a, const Vec2& b, int orient);
+
+  std::int32_t arcIndex = NO_ARC;
+  double length = 0.0;
+  Vec2 mid;
+  std::int32_t kind = EDGE_BOUNDARY;
+  Vec2 start;
+  Vec2 end;
+};
+
+// Same ends in the same direction, by the tolerant point test.
+bool operator==(const Edge& e, const Edge& f);
+
+}  // namespace kanvo4

@@ -1,0 +1,43 @@
+#include <cmath>
+
+#include "engine/Do1.h"
+
+namespace kanvo4 {
+
+namespace {
+
+// y of the parallel result: 0.0 for distinct parallel lines, NO_POINT when
+// they coincide. A NaN or infinite gap fails the >= test on purpose.
+double ParallelMarkerY(const Edge& a, const Edge& b, double dxa, double dya, double dxb,
+                       double dyb) {
+  double gap = 0.0;
+  if (std::fabs(dxa) >= 0.01) {
+    gap = (a.start.y - (dya / dxa) * a.start.x) - (b.start.y - (dyb / dxb) * b.start.x);
+  } else {
+    gap = a.start.x - b.start.x;
+  }
+  return std::fabs(gap) >= 0.01 ? 0.0 : NO_POINT;
+}
+
+}  // namespace
+
+Vec2 Do1::LineIntersection(const Edge& a, const Edge& b) {
+  const double dxa = a.end.x - a.start.x;
+  const double dya = a.end.y - a.start.y;
+  const double dxb = b.end.x - b.start.x;
+  const double dyb = b.end.y - b.start.y;
+  const double d = dyb * dxa - dxb * dya;
+  if (std::fabs(d) >= 0.1) {
+    const double x = -1.0 *
+                     ((((dxb * a.start.x) * dya) - ((dyb * b.start.x) * dxa)) +
+                      (((b.start.y - a.start.y) * dxb) * dxa)) /
+                     d;
+    const double y = ((((dyb * dxa) * a.start.y) - ((dxb * b.start.y) * dya)) +
+                      (((b.start.x - a.start.x) * dyb) * dya)) /
+                     d;
+    return Vec2(x, y);
+  }
+  return Vec2(NO_POINT, ParallelMarkerY(a, b, dxa, dya, dxb, dyb));
+}
+
+}  // namespace kanvo4

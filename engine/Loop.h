@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Codes.h"
+#include "engine/Edge.h"
+
+namespace kanvo4 {
+
+// A closed chain of edges with what region preparation attaches to it.
+// Held by value everywhere; copies share nothing.
+class Loop {
+ public:
+  // Appends the input-form edge of the four numbers; the loop becomes plain.
+  void AddStraightEdge(double x1, double y1, double x2, double y2);
+
+  std::vector<Edge> edges;
+  std::vector<Edge> diagonals;
+  std::int32_t kind = LOOP_PLAIN;
+  std::vector<std::int32_t> relatedLoops;
+};
+
+}  // namespace kanvo4

@@ -1,0 +1,68 @@
+#include "io/AtomicTextFile.h"
+
+#include <random>
+#include <system_error>
+
+#include "io/FileHandle.h"
+#include "io/Messages.h"
+
+namespace kanvo4 {
+
+namespace {
+
+// A name beside `target` that nothing else uses; empty file handle when
+// none could be created.
+FileHandle CreateTemporaryBeside(const std::filesystem::path& target,
+                                 std::filesystem::path& temporary) {
+  std::random_device seed;
+  std::mt19937 generator(seed());
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string suffix(".");
+    suffix.append(std::to_string(generator() % 1000000000U)).append(".tmp");
+    temporary = target;
+    temporary += suffix;
+    FileHandle file = CreateExclusive(temporary);
+    if (file) return file;
+    std::error_code ignored;
+    if (!std::filesystem::exists(temporary, ignored)) break;
+  }
+  return FileHandle();
+}
+
+bool WriteAll(std::FILE* file, const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && FlushToDisk(file);
+}
+
+}  // namespace
+
+std::string ToTextModeBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    for (const char c : line) {
+      if (c == '\n') bytes.push_back('\r');
+      bytes.push_back(c);
+    }
+  }
+  return bytes;
+}
+
+bool ReplaceTextFile(const std::filesystem::path& target, const std::vector<std::string>& lines) {
+  std::filesystem::path temporary;
+  FileHandle file = CreateTemporaryBeside(target, temporary);
+  if (!file) return false;
+  const bool written = WriteAll(file.get(), ToTextModeBytes(lines));
+  const bool closed = std::fclose(file.release()) == 0;
+  if (written && closed && ReplaceWith(temporary, target)) return true;
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  return false;
+}
+
+bool WriteTextFile(const Workspace& files, const std::string& name,
+                   const std::vector<std::string>& lines, Platform& platform) {
+  if (ReplaceTextFile(files.PathOf(name), lines)) return true;
+  platform.ShowError(name + ": " + MSG_CANNOT_WRITE);
+  return false;
+}
+
+}  // namespace kanvo4

@@ -1,0 +1,55 @@
+#include "io/OutputRecords.h"
+
+#include <initializer_list>
+
+#include "app/ColourValue.h"
+#include "engine/Do1.h"
+#include "io/AtomicTextFile.h"
+#include "io/FixedFormat.h"
+
+namespace kanvo4 {
+
+namespace {
+
+std::string NumberRecord(const char* keyword, std::initializer_list<double> values) {
+  std::string record(keyword);
+  for (const double v : values) {
+    record.push_back(' ');
+    AppendFixed(record, v);
+  }
+  return record;
+}
+
+}  // namespace
+
+std::string ColourRecord(std::int32_t colour) {
+  std::string record("lc10 ");
+  AppendInt(record, colour);
+  record.push_back('\n');
+  return record;
+}
+
+std::string TriangleRecord(double x1, double y1, double x2, double y2, double x3, double y3) {
+  return NumberRecord("sl", {x1, y1, x2, y2, x3, y3}) + "\n";
+}
+
+std::string ArcFillRecord(const ArcFillFields& f) {
+  std::string record = NumberRecord("sc", {f.values[0], f.values[1], f.values[2], f.values[3],
+                                           f.values[4], f.values[5], f.values[6]});
+  record.push_back(' ');
+  AppendInt(record, f.fillCode);
+  record.push_back('\n');
+  return record;
+}
+
+void Do1::AddColourRecord() {
+  if (fillColour_ != USE_HOST_COLOUR) {
+    AppendRecord(ColourRecord(fillColour_));
+  }
+}
+
+bool Do1::WriteOutput() {
+  return WriteTextFile(environment_.files, OUTPUT_FILE, outputLines, environment_.platform);
+}
+
+}  // namespace kanvo4

@@ -1,0 +1,50 @@
+#include <filesystem>
+
+#include "arcs/ArcHandler.h"
+#include "engine/Do1.h"
+#include "io/LineReader.h"
+#include "io/Messages.h"
+#include "io/TokenRow.h"
+
+namespace kanvo4 {
+
+namespace {
+
+// A line of exactly four tokens, the first not "ci", is a straight line.
+bool IsLineRecord(const TokenRow& row) {
+  return row[0] != "ci" && !row[3].empty() && row[4].empty();
+}
+
+}  // namespace
+
+bool Do1::ReadInput() {
+  std::string line;
+  TokenRow row;
+  Loop pool;
+  ArcHandler arcHandler(*this);
+  const std::filesystem::path path = environment_.files.PathOf(INPUT_FILE);
+  LineReader reader;
+  if (!reader.Open(path)) {
+    environment_.platform.ShowError(std::string(INPUT_FILE) + ": " + MSG_FILE_MISSING);
+    return false;
+  }
+  LineReader::Status status;
+  while ((status = reader.Next(line)) == LineReader::Status::Line) {
+    row.Split(line, " ");
+    if (IsLineRecord(row)) {
+      pool.AddStraightEdge(TokenRow::ToDouble(row[0]), TokenRow::ToDouble(row[1]),
+                           TokenRow::ToDouble(row[2]), TokenRow::ToDouble(row[3]));
+    }
+    if (row[0] == "ci") {
+      arcHandler.ParseCircleRecord(line, pool);
+    }
+  }
+  if (status == LineReader::Status::Failed) {
+    environment_.platform.ShowError(FullPathText(path) + ": " + MSG_FILE_MISSING);
+    return false;
+  }
+  loops.push_back(std::move(pool));
+  return true;
+}
+
+}  // namespace kanvo4
