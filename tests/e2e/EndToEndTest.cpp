@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/ChildProcess.h"
+#include "support/Files.h"
+
+namespace kanvo4 {
+namespace {
+
+using test::ColourFile;
+using test::FileNames;
+using test::ReadBytes;
+using test::RunKanvo4;
+using test::WriteBytes;
+
+constexpr const char* kSquare = "0 0 10 0\r\n10 0 10 10\r\n10 10 0 10\r\n0 10 0 0\r\n";
+constexpr const char* kOpenPolyline = "0 0 10 0\r\n10 0 10 10\r\n";
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  test::TempDir folder;
+};
+
+TEST_F(EndToEnd, DefaultModeWritesTheStoredColour) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "lc10 255\r\n");
+  EXPECT_EQ(ReadBytes(folder / "Iro.txt"), ColourFile(255, 0));
+  EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
+}
+
+TEST_F(EndToEnd, HostColourModeRewritesTheTable) {
+  WriteBytes(folder / "Iro.txt", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n255\n");
+  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  const auto result = RunKanvo4(folder.Path(), {"/J"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(ReadBytes(folder / "Iro.txt"),
+            "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n"
+            "20000000\r\n");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "");
+  // Later default runs keep the host's colour.
+  EXPECT_EQ(RunKanvo4(folder.Path(), {}).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "");
+}
+
+TEST_F(EndToEnd, ColourModeStoresPipedColourAndTouchesNoFill) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 7));
+  WriteBytes(folder / "temp.txt", kSquare);
+  const auto result = RunKanvo4(folder.Path(), {"/C"}, "#00FF00\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(ReadBytes(folder / "Iro.txt"), ColourFile(65280, 7));
+  EXPECT_FALSE(std::filesystem::exists(folder / "jwc_temp.txt"));
+  EXPECT_EQ(RunKanvo4(folder.Path(), {"/W2"}).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt").substr(0, 12), "lc10 65280\r\n");
+}
+
+TEST_F(EndToEnd, ColourModeCancelLeavesTheTableByteForByte) {
+  const std::string original = "1\n2\n\n garbage\n";
+  WriteBytes(folder / "Iro.txt", original);
+  for (const char* answer : {"", "q\n", "\n", "no colour\n"}) {
+    const auto result = RunKanvo4(folder.Path(), {"/C"}, answer);
+    EXPECT_EQ(result.exitStatus, 0) << answer;
+    EXPECT_EQ(ReadBytes(folder / "Iro.txt"), original) << answer;
+  }
+  EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"Iro.txt"});
+}
+
+TEST_F(EndToEnd, ColourModeWithoutTableCreatesItOnOk) {
+  const auto result = RunKanvo4(folder.Path(), {"/C"}, "1 2 3\n");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "Kanvo4: Iro.txt: ファイルがありません\n新しくつくります\n");
+  EXPECT_EQ(ReadBytes(folder / "Iro.txt"), ColourFile(1 + 2 * 256 + 3 * 65536, 16777215));
+}
+
+TEST_F(EndToEnd, MissingInputStillReplacesTheOutput) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "jwc_temp.txt", "sl 0 0 1 0 1 1\r\n");
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError, "Kanvo4: temp.txt: ファイルがありません\n");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "lc10 255\r\n");
+}
+
+TEST_F(EndToEnd, MissingTableFillsInTheHostColour) {
+  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "Kanvo4: Iro.txt: ファイルがありません\n書き込み線色を使います\n");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Iro.txt"));
+}
+
+TEST_F(EndToEnd, FolderWhereNothingCanBeWritten) {
+  const auto result = test::RunKanvo4InRemovedFolder(folder.Path(), {"/J"});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError,
+            "Kanvo4: Iro.txt: ファイルがありません\n書き込み線色を使います\n"
+            "Kanvo4: Iro.txt: ファイルに書き込めません\n"
+            "Kanvo4: temp.txt: ファイルがありません\n"
+            "Kanvo4: jwc_temp.txt: ファイルに書き込めません\n");
+}
+
+TEST_F(EndToEnd, OutputThatCannotBeReplacedKeepsItsPlaceAndLeavesNoTemporary) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", kSquare);
+  std::filesystem::create_directory(folder / "jwc_temp.txt");
+  WriteBytes(folder / "jwc_temp.txt" / "inside", "x");
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError, "Kanvo4: jwc_temp.txt: ファイルに書き込めません\n");
+  EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt" / "inside"), "x");
+}
+
+TEST_F(EndToEnd, HelpAndVersionTouchNoFile) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  const auto version = RunKanvo4(folder.Path(), {"--version", "/C"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.standardOutput, "Kanvo4 Version 1.0\n");
+  for (const char* flag : {"--help", "-h"}) {
+    const auto help = RunKanvo4(folder.Path(), {flag});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.standardOutput.rfind("Usage: kanvo4", 0), 0u);
+  }
+  EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"Iro.txt"});
+}
+
+TEST_F(EndToEnd, OnlyTheFirstArgumentCounts) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  const auto result = RunKanvo4(folder.Path(), {"/W2", "/C", "--help"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardOutput, "");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "lc10 255\r\n");
+}
+
+}  // namespace
+}  // namespace kanvo4

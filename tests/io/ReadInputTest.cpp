@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Do1.h"
+#include "support/FakePlatform.h"
+#include "support/Files.h"
+
+namespace kanvo4 {
+namespace {
+
+class ReadInputTest : public ::testing::Test {
+ protected:
+  // Reads `bytes` as "temp.txt"; returns the pool loop's edges.
+  std::vector<Edge> Read(const std::string& bytes) {
+    test::WriteBytes(folder / "temp.txt", bytes);
+    Do1 engine(0, environment);
+    EXPECT_TRUE(engine.ReadInput());
+    EXPECT_EQ(engine.loops.size(), 1u);
+    return engine.loops.empty() ? std::vector<Edge>{} : engine.loops.front().edges;
+  }
+
+  test::TempDir folder;
+  test::FakePlatform platform;
+  RunEnvironment environment{"", Workspace(folder.Path()), platform};
+};
+
+struct LineCase {
+  std::string line;
+  double x1, y1, x2, y2;  // the edge as stored: start <= end
+};
+
+class LineRecordTable : public ReadInputTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineRecordTable, FourTokensMakeOneEdge) {
+  const std::vector<Edge> edges = Read(GetParam().line + "\r\n");
+  ASSERT_EQ(edges.size(), 1u) << GetParam().line;
+  EXPECT_EQ(edges[0].start.x, GetParam().x1);
+  EXPECT_EQ(edges[0].start.y, GetParam().y1);
+  EXPECT_EQ(edges[0].end.x, GetParam().x2);
+  EXPECT_EQ(edges[0].end.y, GetParam().y2);
+  EXPECT_EQ(edges[0].kind, EDGE_BOUNDARY);
+  EXPECT_EQ(edges[0].arcIndex, NO_ARC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineRecordTable,
+    ::testing::Values(LineCase{"10 20 30 40", 10, 20, 30, 40},
+                      LineCase{"   10  20 30    40   ", 10, 20, 30, 40},
+                      LineCase{"1.5e2 -3 4d1 x", 40, 0, 150, -3},
+                      LineCase{"CI 1 2 3", 0, 1, 2, 3},
+                      LineCase{"10\t20 30 40 50", 10, 30, 40, 50}));
+
+TEST_F(ReadInputTest, OtherLinesAreSkipped) {
+  const std::vector<Edge> edges =
+      Read("1 2 3\n1 2 3 4 5\n\nci 1 2 3\nhello\n" + std::string(30, 'x') + "\n");
+  EXPECT_TRUE(edges.empty());
+}
+
+TEST_F(ReadInputTest, KeepsReadingOrderAndReadsLastLineWithoutLineEnd) {
+  const std::vector<Edge> edges = Read("0 0 1 0\n1 0 1 1\r\n5 5 6 6");
+  ASSERT_EQ(edges.size(), 3u);
+  EXPECT_EQ(edges[1].end.y, 1);
+  EXPECT_EQ(edges[2].start.x, 5);
+}
+
+TEST_F(ReadInputTest, MoreThanTwentyTokensIsNoLineRecord) {
+  std::string line;
+  for (int i = 0; i < 24; ++i) line += "1 ";
+  EXPECT_TRUE(Read(line + "\n").empty());
+}
+
+TEST_F(ReadInputTest, EmptyFileGivesEmptyPool) {
+  EXPECT_TRUE(Read("").empty());
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ReadInputTest, MissingFileShowsMessageAndAppendsNoPool) {
+  Do1 engine(0, environment);
+  EXPECT_FALSE(engine.ReadInput());
+  EXPECT_TRUE(engine.loops.empty());
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"temp.txt: ファイルがありません"});
+}
+
+TEST_F(ReadInputTest, UnreadableFileNamesItsFullPath) {
+  std::filesystem::create_directory(folder / "temp.txt");
+  Do1 engine(0, environment);
+  EXPECT_FALSE(engine.ReadInput());
+  EXPECT_TRUE(engine.loops.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  const std::string expected =
+      std::filesystem::absolute(folder / "temp.txt").string() + ": ファイルがありません";
+  // Opening a directory fails on some systems, reading it on others.
+  EXPECT_TRUE(platform.messages[0] == expected ||
+              platform.messages[0] == "temp.txt: ファイルがありません")
+      << platform.messages[0];
+}
+
+}  // namespace
+}  // namespace kanvo4
