@@ -83,8 +83,8 @@ double ConvertMagnitude(const DecimalParts& parts) {
     number.append(parts.exponentNegative ? "e-" : "e").append(parts.exponent);
   }
   double value = 0.0;
-  const auto [end, error] =
-      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::general);
   static_cast<void>(end);
   if (error == std::errc::result_out_of_range) return OutOfRangeMagnitude(parts);
   return error == std::errc() ? value : 0.0;
@@ -124,7 +124,8 @@ std::int32_t ScanInt(std::string_view text) {
   const std::string_view digits = cursor.TakeDigits();
   constexpr unsigned long long kLimit = 2147483648ULL;
   unsigned long long magnitude = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
   static_cast<void>(end);
   if (error == std::errc::result_out_of_range || magnitude >= kLimit) {
     return negative ? std::numeric_limits<std::int32_t>::min()

@@ -9,8 +9,8 @@ namespace kanvo4 {
 struct ColourAnswer {
   enum class Kind { Colour, CustomColour, Cancel, Unreadable };
   Kind kind = Kind::Unreadable;
-  std::int32_t colour = 0;   // packed RGB, for Colour
-  int customNumber = 0;      // 1 to 16, for CustomColour
+  std::int32_t colour = 0;  // packed RGB, for Colour
+  int customNumber = 0;     // 1 to 16, for CustomColour
 };
 
 // "#RRGGBB" or "RRGGBB" (hex), "R G B" or "R,G,B" (0 to 255), "1" to "16"

@@ -12,9 +12,7 @@ namespace {
 // Message boxes go to standard error, the chooser reads standard input.
 class ConsolePlatform final : public Platform {
  public:
-  void ShowError(std::string_view text) override {
-    std::cerr << "Kanvo4: " << text << std::endl;
-  }
+  void ShowError(std::string_view text) override { std::cerr << "Kanvo4: " << text << std::endl; }
 
   std::optional<std::int32_t> ChooseColour(std::int32_t initial,
                                            ColourTableEntries& custom) override {

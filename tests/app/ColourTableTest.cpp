@@ -31,15 +31,16 @@ TEST_F(ColourTableTest, SixteenLinesGiveTheFillColourFromTheLast) {
 }
 
 TEST_F(ColourTableTest, LinesAreReadLikeAtoi) {
-  test::WriteBytes(folder / "Iro.txt",
-                   Lines({"255 and more", "letters", "  -7", "+12", "99999999999", "0x1F", "",
-                          "1.9", std::string(500, '4'), "\t65280", "-99999999999", "8", "9", "10",
-                          "11", "16711680"},
-                         "\n"));
+  test::WriteBytes(
+      folder / "Iro.txt",
+      Lines({"255 and more", "letters", "  -7", "+12", "99999999999", "0x1F", "", "1.9",
+             std::string(500, '4'), "\t65280", "-99999999999", "8", "9", "10", "11", "16711680"},
+            "\n"));
   EXPECT_EQ(table.ReadFillColour(), 16711680);
   const std::vector<std::int32_t> expected = {
       255, 0, -7, 12, 2147483647, 0, 0, 1, 2147483647, 65280, -2147483647 - 1, 8, 9, 10, 11};
-  for (int n = 1; n <= 15; ++n) EXPECT_EQ(table.Entry(n), expected[static_cast<std::size_t>(n - 1)]) << n;
+  for (int n = 1; n <= 15; ++n)
+    EXPECT_EQ(table.Entry(n), expected[static_cast<std::size_t>(n - 1)]) << n;
 }
 
 TEST_F(ColourTableTest, ShortFileReadsMissingLinesAsZero) {

@@ -31,7 +31,8 @@ TEST_F(EndToEnd, DefaultModeWritesTheStoredColour) {
   EXPECT_EQ(result.standardError, "");
   EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "lc10 255\r\n");
   EXPECT_EQ(ReadBytes(folder / "Iro.txt"), ColourFile(255, 0));
-  EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
+  EXPECT_EQ(FileNames(folder.Path()),
+            (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
 }
 
 TEST_F(EndToEnd, HostColourModeRewritesTheTable) {
@@ -90,7 +91,8 @@ TEST_F(EndToEnd, MissingTableFillsInTheHostColour) {
   WriteBytes(folder / "temp.txt", kOpenPolyline);
   const auto result = RunKanvo4(folder.Path(), {});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.standardError, "Kanvo4: Iro.txt: ファイルがありません\n書き込み線色を使います\n");
+  EXPECT_EQ(result.standardError,
+            "Kanvo4: Iro.txt: ファイルがありません\n書き込み線色を使います\n");
   EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "");
   EXPECT_FALSE(std::filesystem::exists(folder / "Iro.txt"));
 }
@@ -113,7 +115,8 @@ TEST_F(EndToEnd, OutputThatCannotBeReplacedKeepsItsPlaceAndLeavesNoTemporary) {
   const auto result = RunKanvo4(folder.Path(), {});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.standardError, "Kanvo4: jwc_temp.txt: ファイルに書き込めません\n");
-  EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
+  EXPECT_EQ(FileNames(folder.Path()),
+            (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
   EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt" / "inside"), "x");
 }
 

@@ -1,8 +1,7 @@
-#include "engine/Edge.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Do1.h"
+#include "engine/Edge.h"
 
 namespace kanvo4 {
 namespace {

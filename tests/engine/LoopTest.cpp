@@ -1,6 +1,6 @@
-#include "engine/Loop.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Loop.h"
 
 namespace kanvo4 {
 namespace {

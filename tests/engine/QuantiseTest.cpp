@@ -1,11 +1,10 @@
-#include "engine/Quantise.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/Codes.h"
+#include "engine/Quantise.h"
 
 namespace kanvo4 {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/Vec2.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/Vec2.h"
 
 namespace kanvo4 {
 namespace {
@@ -24,13 +24,13 @@ TEST_P(Vec2Order, AllFiveComparisonsAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     QuantisedXFirst, Vec2Order,
-    ::testing::Values(
-        OrderCase{{3, 1}, {3, 2}, false, true, false, true, false},
-        OrderCase{{2, 9}, {3, 1}, false, true, false, true, false},  // x decides before y
-        OrderCase{{1.00004, 2}, {1.0, 2}, true, false, false, true, true},
-        OrderCase{{1.00005, 2}, {1.0, 2}, false, false, true, false, true},
-        OrderCase{{-0.0001, 0.00004}, {0, 0}, true, false, false, true, true},
-        OrderCase{{5, 5}, {5, 5}, true, false, false, true, true}));
+    ::testing::Values(OrderCase{{3, 1}, {3, 2}, false, true, false, true, false},
+                      OrderCase{
+                          {2, 9}, {3, 1}, false, true, false, true, false},  // x decides before y
+                      OrderCase{{1.00004, 2}, {1.0, 2}, true, false, false, true, true},
+                      OrderCase{{1.00005, 2}, {1.0, 2}, false, false, true, false, true},
+                      OrderCase{{-0.0001, 0.00004}, {0, 0}, true, false, false, true, true},
+                      OrderCase{{5, 5}, {5, 5}, true, false, false, true, true}));
 
 TEST(Vec2Arithmetic, IsPlainDouble) {
   const Vec2 sum = Vec2(1.00001, 2) + Vec2(0.5, -4);

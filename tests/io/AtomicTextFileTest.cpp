@@ -1,9 +1,8 @@
-#include "io/AtomicTextFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "io/AtomicTextFile.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 

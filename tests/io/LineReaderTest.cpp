@@ -1,10 +1,9 @@
-#include "io/LineReader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "io/LineReader.h"
 #include "support/Files.h"
 
 namespace kanvo4 {

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"+7.25", 7.25}, DoubleCase{".5", 0.5}, DoubleCase{"5.", 5},
         DoubleCase{" \t\r\n\v\f12", 12}, DoubleCase{"12abc", 12}, DoubleCase{"1e", 1},
         DoubleCase{"1e+", 1}, DoubleCase{"1.5.5", 1.5}, DoubleCase{"12.3456789", 12.3456789},
-        DoubleCase{"-0", -0.0}, DoubleCase{"0.1", 0.1}, DoubleCase{"123456789012345678901", 1.2345678901234568e20},
+        DoubleCase{"-0", -0.0}, DoubleCase{"0.1", 0.1},
+        DoubleCase{"123456789012345678901", 1.2345678901234568e20},
         // No number at all.
         DoubleCase{"x", 0}, DoubleCase{"", 0}, DoubleCase{"-", 0}, DoubleCase{".", 0},
         DoubleCase{"e5", 0}, DoubleCase{"-.e5", 0},
@@ -62,17 +63,18 @@ TEST_P(ToCountTable, LeadingIntegerOrHexLetter) {
   EXPECT_EQ(TokenRow::ToCount(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    IntegersAndLetters, ToCountTable,
-    ::testing::Values(CountCase{"3", 3}, CountCase{"12x", 12}, CountCase{"-2", -2},
-                      CountCase{" +4", 4}, CountCase{"a", 10}, CountCase{"f", 15},
-                      CountCase{"0", 0}, CountCase{"x", 0}, CountCase{"A", 0}, CountCase{"", 0},
-                      CountCase{"ab", 0}, CountCase{"g", 0}, CountCase{"2.9", 2},
-                      CountCase{"0x10", 0}, CountCase{"2147483647", 2147483647},
-                      CountCase{"2147483648", 2147483647},
-                      CountCase{"99999999999999999999", 2147483647},
-                      CountCase{"-2147483648", -2147483647 - 1},
-                      CountCase{"-99999999999999999999", -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(IntegersAndLetters, ToCountTable,
+                         ::testing::Values(CountCase{"3", 3}, CountCase{"12x", 12},
+                                           CountCase{"-2", -2}, CountCase{" +4", 4},
+                                           CountCase{"a", 10}, CountCase{"f", 15},
+                                           CountCase{"0", 0}, CountCase{"x", 0}, CountCase{"A", 0},
+                                           CountCase{"", 0}, CountCase{"ab", 0}, CountCase{"g", 0},
+                                           CountCase{"2.9", 2}, CountCase{"0x10", 0},
+                                           CountCase{"2147483647", 2147483647},
+                                           CountCase{"2147483648", 2147483647},
+                                           CountCase{"99999999999999999999", 2147483647},
+                                           CountCase{"-2147483648", -2147483647 - 1},
+                                           CountCase{"-99999999999999999999", -2147483647 - 1}));
 
 }  // namespace
 }  // namespace kanvo4

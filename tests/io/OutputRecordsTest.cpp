@@ -1,11 +1,10 @@
-#include "io/OutputRecords.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "io/FixedFormat.h"
+#include "io/OutputRecords.h"
 
 namespace kanvo4 {
 namespace {

@@ -43,13 +43,12 @@ TEST_P(LineRecordTable, FourTokensMakeOneEdge) {
   EXPECT_EQ(edges[0].arcIndex, NO_ARC);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineRecordTable,
-    ::testing::Values(LineCase{"10 20 30 40", 10, 20, 30, 40},
-                      LineCase{"   10  20 30    40   ", 10, 20, 30, 40},
-                      LineCase{"1.5e2 -3 4d1 x", 40, 0, 150, -3},
-                      LineCase{"CI 1 2 3", 0, 1, 2, 3},
-                      LineCase{"10\t20 30 40 50", 10, 30, 40, 50}));
+INSTANTIATE_TEST_SUITE_P(Lines, LineRecordTable,
+                         ::testing::Values(LineCase{"10 20 30 40", 10, 20, 30, 40},
+                                           LineCase{"   10  20 30    40   ", 10, 20, 30, 40},
+                                           LineCase{"1.5e2 -3 4d1 x", 40, 0, 150, -3},
+                                           LineCase{"CI 1 2 3", 0, 1, 2, 3},
+                                           LineCase{"10\t20 30 40 50", 10, 30, 40, 50}));
 
 TEST_F(ReadInputTest, OtherLinesAreSkipped) {
   const std::vector<Edge> edges =

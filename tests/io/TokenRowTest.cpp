@@ -1,9 +1,9 @@
-#include "io/TokenRow.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "io/TokenRow.h"
 
 namespace kanvo4 {
 namespace {
@@ -36,10 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
     SingleSpaceSeparator, SplitTable,
     ::testing::Values(SplitCase{"10 20 30 40", {"10", "20", "30", "40"}},
                       SplitCase{"  10   20 30  40  ", {"10", "20", "30", "40"}},
-                      SplitCase{"10\t20 30 40 50", {"10\t20", "30", "40", "50"}},
-                      SplitCase{"", {}}, SplitCase{"     ", {}},
-                      SplitCase{"ci 1 2 3", {"ci", "1", "2", "3"}},
-                      SplitCase{"a\xe3\x80\x80" "b c", {"a\xe3\x80\x80" "b", "c"}}));
+                      SplitCase{"10\t20 30 40 50", {"10\t20", "30", "40", "50"}}, SplitCase{"", {}},
+                      SplitCase{"     ", {}}, SplitCase{"ci 1 2 3", {"ci", "1", "2", "3"}},
+                      SplitCase{"a\xe3\x80\x80"
+                                "b c",
+                                {"a\xe3\x80\x80"
+                                 "b",
+                                 "c"}}));
 
 TEST(Split, KeepsAtMostTwentyTokensAndDropsTheRest) {
   std::string line;

@@ -1,8 +1,8 @@
-#include "platform/console/ColourAnswer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/console/ColourAnswer.h"
 
 namespace kanvo4 {
 namespace {
@@ -37,16 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"#0000Ff\r", Kind::Colour, 16711680, 0},
         AnswerCase{"123456", Kind::Colour, 0x563412, 0},
         AnswerCase{"10 20 30", Kind::Colour, 10 + 20 * 256 + 30 * 65536, 0},
-        AnswerCase{"255,0,0", Kind::Colour, 255, 0}, AnswerCase{" 1, 2 ,3 ", Kind::Colour, 1 + 2 * 256 + 3 * 65536, 0},
+        AnswerCase{"255,0,0", Kind::Colour, 255, 0},
+        AnswerCase{" 1, 2 ,3 ", Kind::Colour, 1 + 2 * 256 + 3 * 65536, 0},
         AnswerCase{"1", Kind::CustomColour, 0, 1}, AnswerCase{"16", Kind::CustomColour, 0, 16},
         AnswerCase{"", Kind::Cancel, 0, 0}, AnswerCase{"  ", Kind::Cancel, 0, 0},
-        AnswerCase{"q", Kind::Cancel, 0, 0},
-        AnswerCase{"0", Kind::Unreadable, 0, 0}, AnswerCase{"17", Kind::Unreadable, 0, 0},
-        AnswerCase{"256 0 0", Kind::Unreadable, 0, 0}, AnswerCase{"1 2", Kind::Unreadable, 0, 0},
-        AnswerCase{"1 2 3 4", Kind::Unreadable, 0, 0}, AnswerCase{"-1 0 0", Kind::Unreadable, 0, 0},
-        AnswerCase{"+1 0 0", Kind::Unreadable, 0, 0}, AnswerCase{"#GG0000", Kind::Unreadable, 0, 0},
-        AnswerCase{"#FFF", Kind::Unreadable, 0, 0}, AnswerCase{"red", Kind::Unreadable, 0, 0},
-        AnswerCase{"quit", Kind::Unreadable, 0, 0}));
+        AnswerCase{"q", Kind::Cancel, 0, 0}, AnswerCase{"0", Kind::Unreadable, 0, 0},
+        AnswerCase{"17", Kind::Unreadable, 0, 0}, AnswerCase{"256 0 0", Kind::Unreadable, 0, 0},
+        AnswerCase{"1 2", Kind::Unreadable, 0, 0}, AnswerCase{"1 2 3 4", Kind::Unreadable, 0, 0},
+        AnswerCase{"-1 0 0", Kind::Unreadable, 0, 0}, AnswerCase{"+1 0 0", Kind::Unreadable, 0, 0},
+        AnswerCase{"#GG0000", Kind::Unreadable, 0, 0}, AnswerCase{"#FFF", Kind::Unreadable, 0, 0},
+        AnswerCase{"red", Kind::Unreadable, 0, 0}, AnswerCase{"quit", Kind::Unreadable, 0, 0}));
 
 }  // namespace
 }  // namespace kanvo4

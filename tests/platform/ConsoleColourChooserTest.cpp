@@ -1,8 +1,8 @@
-#include "platform/console/ConsoleColourChooser.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "platform/console/ConsoleColourChooser.h"
 
 namespace kanvo4 {
 namespace {

@@ -55,8 +55,8 @@ ProgramResult Run(const std::filesystem::path& folder, const std::vector<std::st
 
 }  // namespace
 
-ProgramResult RunKanvo4(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                        const std::string& input) {
+ProgramResult RunKanvo4(const std::filesystem::path& folder,
+                        const std::vector<std::string>& arguments, const std::string& input) {
   return Run(folder, arguments, input, false);
 }
 

@@ -14,8 +14,8 @@ struct ProgramResult {
 
 // Runs the kanvo4 binary in `folder` with `arguments`, feeding `input` to
 // its standard input (closed right after, so the program sees no terminal).
-ProgramResult RunKanvo4(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                        const std::string& input = "");
+ProgramResult RunKanvo4(const std::filesystem::path& folder,
+                        const std::vector<std::string>& arguments, const std::string& input = "");
 
 // As RunKanvo4, but the folder is deleted once the program stands in it,
 // so that nothing can be read or created there, even by root.
