@@ -1,5 +1,6 @@
 #include "platform/console/ConsoleColourChooser.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/ColourValue.h"
@@ -16,9 +17,11 @@ std::string Swatch(std::int32_t colour) {
   const int red = colour & 0xFF;
   const int green = (colour >> 8) & 0xFF;
   const int blue = (colour >> 16) & 0xFF;
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%02X%02X%02X", red, green, blue);
   return "\x1b[48;2;" + std::to_string(red) + ";" + std::to_string(green) + ";" +
-         std::to_string(blue) + "m      \x1b[0m " + std::to_string(red) + " " +
-         std::to_string(green) + " " + std::to_string(blue);
+         std::to_string(blue) + "m      \x1b[0m " + hex + "  (" + std::to_string(red) + " " +
+         std::to_string(green) + " " + std::to_string(blue) + ")";
 }
 
 void ShowColours(std::int32_t initial, const ColourTableEntries& custom, std::ostream& out) {
