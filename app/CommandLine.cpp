@@ -33,6 +33,16 @@ std::string UsageText() {
 
 int RunProgram(const std::string& firstArgument) {
   std::unique_ptr<Platform> platform = MakeSystemPlatform();
+  switch (ActionFor(firstArgument)) {
+    case StartAction::ShowUsage:
+      platform->ShowText(UsageText());
+      return 0;
+    case StartAction::ShowVersion:
+      platform->ShowText(VersionText());
+      return 0;
+    case StartAction::RunJob:
+      break;
+  }
   RunEnvironment environment{firstArgument, Workspace(), *platform};
   CKanvo4Doc document(environment);
   document.OnNewDocument();

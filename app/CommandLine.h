@@ -14,8 +14,8 @@ StartAction ActionFor(std::string_view firstArgument);
 std::string UsageText();
 std::string VersionText();
 
-// The whole program after the first argument has been taken: help and
-// version, or the document with its run mode. Returns the exit status.
+// The whole program once the first argument has been taken (UTF-8): help
+// and version, or the document with its run mode. Returns the exit status.
 int RunProgram(const std::string& firstArgument);
 
 }  // namespace kanvo4

@@ -19,7 +19,9 @@ namespace kanvo4 {
 std::string FullPathText(const std::filesystem::path& path) {
   std::error_code ignored;
   const std::filesystem::path full = std::filesystem::absolute(path, ignored);
-  return (full.empty() ? path : full).string();
+  // UTF-8 on every platform: a folder name in any script must survive.
+  const std::u8string text = (full.empty() ? path : full).u8string();
+  return std::string(text.begin(), text.end());
 }
 
 #ifdef _WIN32

@@ -19,6 +19,9 @@ class Platform {
   // Error icon, one OK button, caption "Kanvo4"; text is UTF-8, "\n" breaks lines.
   virtual void ShowError(std::string_view text) = 0;
 
+  // Usage and version text for the person who started the program (UTF-8).
+  virtual void ShowText(std::string_view text) = 0;
+
   // Starts on `initial`, shows `custom` as the 16 custom colours and may
   // change them in place. The chosen colour on OK, nothing on cancel.
   virtual std::optional<std::int32_t> ChooseColour(std::int32_t initial,

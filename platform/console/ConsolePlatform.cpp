@@ -14,6 +14,8 @@ class ConsolePlatform final : public Platform {
  public:
   void ShowError(std::string_view text) override { std::cerr << "Kanvo4: " << text << std::endl; }
 
+  void ShowText(std::string_view text) override { std::cout << text << std::flush; }
+
   std::optional<std::int32_t> ChooseColour(std::int32_t initial,
                                            ColourTableEntries& custom) override {
     return ChooseColourFromConsole(initial, custom, std::cin, std::cerr, isatty(STDIN_FILENO) != 0);

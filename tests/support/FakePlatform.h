@@ -14,6 +14,8 @@ class FakePlatform : public Platform {
  public:
   void ShowError(std::string_view text) override { messages.emplace_back(text); }
 
+  void ShowText(std::string_view text) override { shownText += text; }
+
   std::optional<std::int32_t> ChooseColour(std::int32_t initial,
                                            ColourTableEntries& custom) override {
     shownInitial = initial;
@@ -24,6 +26,7 @@ class FakePlatform : public Platform {
   }
 
   std::vector<std::string> messages;
+  std::string shownText;
   std::optional<std::int32_t> answer;
   std::optional<std::pair<std::size_t, std::int32_t>> customEdit;
   int chooserShown = 0;
