@@ -47,6 +47,9 @@ std::string ToTextModeBytes(const std::vector<std::string>& lines) {
 }
 
 bool ReplaceTextFile(const std::filesystem::path& target, const std::vector<std::string>& lines) {
+  // A rename would replace a protected file on POSIX (Windows refuses it);
+  // keep it on every platform, as the user asked.
+  if (IsReadOnlyFile(target)) return false;
   std::filesystem::path temporary;
   FileHandle file = CreateTemporaryBeside(target, temporary);
   if (!file) return false;

@@ -13,8 +13,9 @@ namespace kanvo4 {
 std::string ToTextModeBytes(const std::vector<std::string>& lines);
 
 // Replaces `target` with the text in one step: written beside it under a
-// fresh name, flushed to disk, then renamed over it. On failure the old
-// file is untouched and no temporary file stays behind.
+// fresh name, flushed to disk, then renamed over it. A read-only target is
+// not replaced. On failure the old file is untouched and no temporary file
+// stays behind.
 bool ReplaceTextFile(const std::filesystem::path& target, const std::vector<std::string>& lines);
 
 // ReplaceTextFile for a workspace file; a failure shows

@@ -24,6 +24,15 @@ std::string FullPathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+  using std::filesystem::perms;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::is_regular_file(status)) return false;
+  const perms anyWrite = perms::owner_write | perms::group_write | perms::others_write;
+  return (status.permissions() & anyWrite) == perms::none;
+}
+
 #ifdef _WIN32
 
 FileHandle OpenForReading(const std::filesystem::path& path) {

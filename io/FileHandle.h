@@ -24,6 +24,10 @@ FileHandle CreateExclusive(const std::filesystem::path& path);
 // Flushes the file's data to the disk; false on failure.
 bool FlushToDisk(std::FILE* file);
 
+// True for an existing file that nobody may write: no write permission
+// bit, or the read-only attribute on Windows.
+bool IsReadOnlyFile(const std::filesystem::path& path);
+
 // Moves `from` over `to` in one step, replacing `to` when it exists.
 bool ReplaceWith(const std::filesystem::path& from, const std::filesystem::path& to);
 

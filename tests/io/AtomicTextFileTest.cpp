@@ -35,6 +35,23 @@ TEST(WriteTextFile, FailureKeepsTheOldTargetAndShowsTheMessage) {
   EXPECT_EQ(test::FileNames(folder.Path()), std::vector<std::string>{"Iro.txt"});
 }
 
+TEST(WriteTextFile, ReadOnlyTargetIsKept) {
+  using std::filesystem::perms;
+  test::TempDir folder;
+  const std::filesystem::path target = folder / "Iro.txt";
+  test::WriteBytes(target, "old\r\n");
+  std::filesystem::permissions(target, perms::owner_read | perms::group_read | perms::others_read);
+  test::FakePlatform platform;
+  EXPECT_FALSE(WriteTextFile(Workspace(folder.Path()), "Iro.txt", {"1\n"}, platform));
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"Iro.txt: ファイルに書き込めません"});
+  EXPECT_EQ(test::ReadBytes(target), "old\r\n");
+  EXPECT_EQ(test::FileNames(folder.Path()), std::vector<std::string>{"Iro.txt"});
+  // Writable again, it is replaced as usual.
+  std::filesystem::permissions(target, perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_TRUE(WriteTextFile(Workspace(folder.Path()), "Iro.txt", {"1\n"}, platform));
+  EXPECT_EQ(test::ReadBytes(target), "1\r\n");
+}
+
 TEST(WriteTextFile, MissingFolderFails) {
   test::TempDir folder;
   test::FakePlatform platform;

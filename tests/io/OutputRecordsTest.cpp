@@ -23,6 +23,10 @@ TEST(FixedFormat, PrintsLikePercentF) {
   EXPECT_EQ(Fixed(0.0), "0.000000");
   EXPECT_EQ(Fixed(0.0000005), "0.000000");  // the double of 5e-7 lies just below half
   EXPECT_EQ(Fixed(0.0000015), "0.000002");
+  // Exact binary halves at the seventh decimal go to the even digit.
+  EXPECT_EQ(Fixed(0.0078125), "0.007812");
+  EXPECT_EQ(Fixed(-0.0078125), "-0.007812");
+  EXPECT_EQ(Fixed(0.0234375), "0.023438");
   EXPECT_EQ(Fixed(1234567.0), "1234567.000000");
   EXPECT_EQ(Fixed(-214748.3648), "-214748.364800");
   EXPECT_EQ(Fixed(1e20), "100000000000000000000.000000");

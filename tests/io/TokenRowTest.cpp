@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"  10   20 30  40  ", {"10", "20", "30", "40"}},
                       SplitCase{"10\t20 30 40 50", {"10\t20", "30", "40", "50"}}, SplitCase{"", {}},
                       SplitCase{"     ", {}}, SplitCase{"ci 1 2 3", {"ci", "1", "2", "3"}},
+                      // A NUL byte is an ordinary byte: the line is not cut there.
+                      SplitCase{std::string("10 20 30 40\0 50", 15),
+                                {"10", "20", "30", std::string("40\0", 3), "50"}},
                       SplitCase{"a\xe3\x80\x80"
                                 "b c",
                                 {"a\xe3\x80\x80"
