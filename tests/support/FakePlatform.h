@@ -14,7 +14,8 @@ class FakePlatform : public Platform {
  public:
   void ShowError(std::string_view text) override { messages.emplace_back(text); }
 
-  void ShowText(std::string_view text) override { shownText += text; }
+  // Usage and version text is checked end to end, on standard output.
+  void ShowText(std::string_view) override {}
 
   std::optional<std::int32_t> ChooseColour(std::int32_t initial,
                                            ColourTableEntries& custom) override {
@@ -26,7 +27,6 @@ class FakePlatform : public Platform {
   }
 
   std::vector<std::string> messages;
-  std::string shownText;
   std::optional<std::int32_t> answer;
   std::optional<std::pair<std::size_t, std::int32_t>> customEdit;
   int chooserShown = 0;
