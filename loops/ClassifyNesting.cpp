@@ -1,8 +1,68 @@
 #include "engine/Do1.h"
 
 namespace kanvo4 {
+namespace {
 
-// Every loop stays plain until nesting is worked out.
-void Do1::ClassifyNesting() {}
+// A ray through a vertex is ambiguous, so the test edge is nudged off it;
+// the cap keeps a pathological pair from looping for ever.
+constexpr int MAX_TEST_MOVES = 10000;
+
+void MoveTestEdge(Edge& test) {
+  test.start.x = test.start.x + 0.3;
+  test.start.y = test.start.y + 0.1;
+  test.end.x = test.end.x + 0.3;
+  test.end.y = test.end.y + 0.1;
+}
+
+// Counts the crossings of the ray that starts at test.start and runs away
+// from test.end with the edges of other; odd means inside. Moves of the test
+// edge stay with it for the caller's next loop.
+bool RayFindsInside(Edge& test, const Loop& other) {
+  int parity = 1;
+  int moves = 0;
+  std::size_t m = 0;
+  while (m < other.edges.size()) {
+    const Edge& b = other.edges[m];
+    const Vec2 x = Do1::LineIntersection(test, b);
+    if (x == b.start || x == b.end) {
+      MoveTestEdge(test);
+      parity = 1;
+      moves = moves + 1;
+      if (moves >= MAX_TEST_MOVES) {
+        return false;
+      }
+      m = 0;
+    } else if (x < b.start || x > b.end) {
+      m = m + 1;
+    } else if (x < test.start) {
+      parity = -parity;
+      m = m + 1;
+    } else {
+      m = m + 1;
+    }
+  }
+  return parity == -1;
+}
+
+}  // namespace
+
+// Links each loop to the first loop, in list order, found to contain it.
+void Do1::ClassifyNesting() {
+  for (std::size_t i = 0; i < loops.size(); ++i) {
+    bool inside = false;
+    for (std::size_t j = 0; j < loops[i].edges.size() && !inside; ++j) {
+      Edge test = loops[i].edges[j];
+      for (std::size_t k = 0; k < loops.size() && !inside; ++k) {
+        if (k != i && RayFindsInside(test, loops[k])) {
+          loops[i].kind = LOOP_HOLE;
+          loops[i].relatedLoops.push_back(static_cast<std::int32_t>(k));
+          loops[k].kind = LOOP_OUTER;
+          loops[k].relatedLoops.push_back(static_cast<std::int32_t>(i));
+          inside = true;
+        }
+      }
+    }
+  }
+}
 
 }  // namespace kanvo4

@@ -1,9 +1,38 @@
+#include <iterator>
+#include <utility>
+
 #include "engine/Do1.h"
+#include "loops/TouchingEdge.h"
 
 namespace kanvo4 {
 
-// Closed loops are not built yet: the pool is emptied, so the run goes on
-// with no loop and the output holds the colour record alone.
-void Do1::ExtractLoop() { loops.front().edges.clear(); }
+// Follows connected edges from the pool's first edge until the chain comes
+// back to where it began. A chain that cannot be continued is dropped with
+// every edge it has taken.
+void Do1::ExtractLoop() {
+  std::vector<Edge>& pool = loops.front().edges;
+  Edge current = pool.front();
+  pool.erase(pool.begin());
+  const Vec2 chainStart = current.start;
+  Vec2 openEnd = current.end;
+  Loop closed;
+  for (;;) {
+    const std::size_t found = FindTouchingEdge(pool, openEnd);
+    if (found == NO_EDGE) {
+      return;
+    }
+    const auto next = pool.begin() + static_cast<std::ptrdiff_t>(found);
+    openEnd = openEnd == next->start ? next->end : next->start;
+    closed.edges.push_back(current);
+    current = *next;
+    pool.erase(next);
+    if (chainStart == openEnd) {
+      closed.edges.push_back(current);
+      // The pool reference dies here: appending may move the loop list.
+      loops.push_back(std::move(closed));
+      return;
+    }
+  }
+}
 
 }  // namespace kanvo4

@@ -26,6 +26,24 @@ TEST_F(RunTest, OutputHoldsColourRecordFirstAndReplacesAnOlderFile) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(RunTest, ClosedFiguresBecomeNestedHeadToTailLoops) {
+  test::WriteBytes(folder / "temp.txt",
+                   "0 0 10 0\n10 10 10 0\n0 10 10 10\n0 0 0 10\n"
+                   "2 2 4 2\n4 2 3 4\n3 4 2 2\n20 20 21 21\n");
+  Do1 engine(255, environment);
+  engine.Run();
+  ASSERT_EQ(engine.loops.size(), 2u);
+  EXPECT_EQ(engine.loops[0].kind, LOOP_OUTER);
+  EXPECT_EQ(engine.loops[0].relatedLoops, std::vector<std::int32_t>{1});
+  EXPECT_EQ(engine.loops[1].kind, LOOP_HOLE);
+  EXPECT_EQ(engine.loops[1].relatedLoops, std::vector<std::int32_t>{0});
+  for (const Loop& loop : engine.loops) {
+    for (std::size_t i = 0; i < loop.edges.size(); ++i) {
+      EXPECT_TRUE(loop.edges[i].end == loop.edges[(i + 1) % loop.edges.size()].start);
+    }
+  }
+}
+
 TEST_F(RunTest, HostColourWritesNoColourRecord) {
   test::WriteBytes(folder / "temp.txt", "");
   Do1 engine(USE_HOST_COLOUR, environment);

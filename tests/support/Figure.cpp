@@ -1,0 +1,54 @@
+#include "support/Figure.h"
+
+#include <charconv>
+
+namespace kanvo4::test {
+namespace {
+
+void AppendNumber(std::string& text, double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  text.append(buffer, result.ptr);
+}
+
+void AppendPoint(std::string& text, const Vec2& point) {
+  text += '(';
+  AppendNumber(text, point.x);
+  text += ',';
+  AppendNumber(text, point.y);
+  text += ')';
+}
+
+}  // namespace
+
+void FigureEngine::SetPool(const Lines& lines) {
+  Loop pool;
+  for (const auto& line : lines) {
+    pool.AddStraightEdge(line[0], line[1], line[2], line[3]);
+  }
+  engine.loops = {pool};
+}
+
+void FigureEngine::ExtractAll() {
+  while (!engine.loops.front().edges.empty()) {
+    engine.ExtractLoop();
+  }
+  engine.RemovePoolLoop();
+}
+
+Edge LineEdge(const std::array<double, 4>& line) { return Edge(line[0], line[1], line[2], line[3]); }
+
+std::string Describe(const std::vector<Edge>& edges) {
+  std::string text;
+  for (const Edge& edge : edges) {
+    if (!text.empty()) {
+      text += ' ';
+    }
+    AppendPoint(text, edge.start);
+    text += '>';
+    AppendPoint(text, edge.end);
+  }
+  return text;
+}
+
+}  // namespace kanvo4::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Do1.h"
+#include "support/FakePlatform.h"
+
+namespace kanvo4::test {
+
+// Lines of a figure as four numbers each, in input order.
+using Lines = std::vector<std::array<double, 4>>;
+
+// An engine for running single stages on a figure held in memory.
+class FigureEngine {
+ public:
+  FigureEngine() : environment{"", Workspace(), platform}, engine(0, environment) {}
+
+  // Puts the figure's edges into the pool loop, as reading would.
+  void SetPool(const Lines& lines);
+
+  // Extraction until the pool is empty, then the pool loop's removal.
+  void ExtractAll();
+
+  FakePlatform platform;
+  RunEnvironment environment;
+  Do1 engine;
+};
+
+Edge LineEdge(const std::array<double, 4>& line);
+
+// "(x,y)>(x,y)" per edge, separated by blanks; numbers in shortest form.
+std::string Describe(const std::vector<Edge>& edges);
+
+}  // namespace kanvo4::test
+
+namespace kanvo4::test {
+
+// Names table cases after their `name` field.
+struct CaseName {
+  template <typename Info>
+  std::string operator()(const Info& caseInfo) const {
+    return caseInfo.param.name;
+  }
+};
+
+}  // namespace kanvo4::test
