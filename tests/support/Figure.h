@@ -33,10 +33,6 @@ Edge LineEdge(const std::array<double, 4>& line);
 // "(x,y)>(x,y)" per edge, separated by blanks; numbers in shortest form.
 std::string Describe(const std::vector<Edge>& edges);
 
-}  // namespace kanvo4::test
-
-namespace kanvo4::test {
-
 // Names table cases after their `name` field.
 struct CaseName {
   template <typename Info>
