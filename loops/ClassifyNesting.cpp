@@ -44,24 +44,33 @@ bool RayFindsInside(Edge& test, const Loop& other) {
   return parity == -1;
 }
 
+// Position of the first loop, in list order, that the rays from loop i's
+// edges find it inside, or the loop count when there is none.
+std::size_t FirstContainer(const std::vector<Loop>& loops, std::size_t i) {
+  for (const Edge& edge : loops[i].edges) {
+    Edge test = edge;
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+      if (k != i && RayFindsInside(test, loops[k])) {
+        return k;
+      }
+    }
+  }
+  return loops.size();
+}
+
 }  // namespace
 
 // Links each loop to the first loop, in list order, found to contain it.
 void Do1::ClassifyNesting() {
   for (std::size_t i = 0; i < loops.size(); ++i) {
-    bool inside = false;
-    for (std::size_t j = 0; j < loops[i].edges.size() && !inside; ++j) {
-      Edge test = loops[i].edges[j];
-      for (std::size_t k = 0; k < loops.size() && !inside; ++k) {
-        if (k != i && RayFindsInside(test, loops[k])) {
-          loops[i].kind = LOOP_HOLE;
-          loops[i].relatedLoops.push_back(static_cast<std::int32_t>(k));
-          loops[k].kind = LOOP_OUTER;
-          loops[k].relatedLoops.push_back(static_cast<std::int32_t>(i));
-          inside = true;
-        }
-      }
+    const std::size_t k = FirstContainer(loops, i);
+    if (k == loops.size()) {
+      continue;
     }
+    loops[i].kind = LOOP_HOLE;
+    loops[i].relatedLoops.push_back(static_cast<std::int32_t>(k));
+    loops[k].kind = LOOP_OUTER;
+    loops[k].relatedLoops.push_back(static_cast<std::int32_t>(i));
   }
 }
 

@@ -1,4 +1,4 @@
-#include <iterator>
+#include <cstddef>
 #include <utility>
 
 #include "engine/Do1.h"

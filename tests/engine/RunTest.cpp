@@ -3,6 +3,7 @@
 #include "app/ColourValue.h"
 #include "engine/Do1.h"
 #include "support/FakePlatform.h"
+#include "support/Figure.h"
 #include "support/Files.h"
 
 namespace kanvo4 {
@@ -37,11 +38,10 @@ TEST_F(RunTest, ClosedFiguresBecomeNestedHeadToTailLoops) {
   EXPECT_EQ(engine.loops[0].relatedLoops, std::vector<std::int32_t>{1});
   EXPECT_EQ(engine.loops[1].kind, LOOP_HOLE);
   EXPECT_EQ(engine.loops[1].relatedLoops, std::vector<std::int32_t>{0});
-  for (const Loop& loop : engine.loops) {
-    for (std::size_t i = 0; i < loop.edges.size(); ++i) {
-      EXPECT_TRUE(loop.edges[i].end == loop.edges[(i + 1) % loop.edges.size()].start);
-    }
-  }
+  // Head to tail, in the direction of each loop's first edge.
+  EXPECT_EQ(test::Describe(engine.loops[0].edges),
+            "(0,0)>(10,0) (10,0)>(10,10) (10,10)>(0,10) (0,10)>(0,0)");
+  EXPECT_EQ(test::Describe(engine.loops[1].edges), "(2,2)>(4,2) (4,2)>(3,4) (3,4)>(2,2)");
 }
 
 TEST_F(RunTest, HostColourWritesNoColourRecord) {

@@ -88,8 +88,13 @@ TEST(ChainLoopEdges, ReversedEdgesKeepTheirOtherFieldsAndLoopsKeepTheirLinks) {
 // its last edge ending where its first begins.
 TEST(ChainLoopEdges, ExtractedLoopsCloseHeadToTail) {
   test::FigureEngine figure;
-  figure.SetPool({{3, 0, 0, 0}, {10, 10, 12, 10}, {3, 0, 3, 2}, {12, 10, 11, 13}, {0, 2, 3, 2},
-                  {11, 13, 10, 10}, {0, 0, 0, 2}});
+  figure.SetPool({{3, 0, 0, 0},
+                  {10, 10, 12, 10},
+                  {3, 0, 3, 2},
+                  {12, 10, 11, 13},
+                  {0, 2, 3, 2},
+                  {11, 13, 10, 10},
+                  {0, 0, 0, 2}});
   figure.ExtractAll();
   figure.engine.ChainLoopEdges();
   ASSERT_EQ(figure.engine.loops.size(), 2u);

@@ -41,7 +41,8 @@ void PrintTo(const NestingCase& c, std::ostream* os) { *os << c.name; }
 const test::Lines DIAMOND = {{5, 0, 10, 5}, {10, 5, 5, 10}, {5, 10, 0, 5}, {0, 5, 5, 0}};
 // Far right of the drawing, a triangle whose horizontal side spans the
 // x value that a parallel result compares like.
-const test::Lines FAR_TRIANGLE = {{27000, 0, 28000, 0}, {28000, 0, 27500, -10}, {27500, -10, 27000, 0}};
+const test::Lines FAR_TRIANGLE = {
+    {27000, 0, 28000, 0}, {28000, 0, 27500, -10}, {27500, -10, 27000, 0}};
 
 const NestingCase NESTING_CASES[] = {
     {"SquareInSquare",
@@ -50,7 +51,9 @@ const NestingCase NESTING_CASES[] = {
     {"HoleListedFirst",
      Join({Square(1, 1, 2, 2), Square(0, 0, 10, 10)}),
      {{LOOP_HOLE, {1}}, {LOOP_OUTER, {0}}}},
-    {"SideBySide", Join({Square(0, 0, 1, 1), Square(2, 0, 3, 1)}), {{LOOP_PLAIN, {}}, {LOOP_PLAIN, {}}}},
+    {"SideBySide",
+     Join({Square(0, 0, 1, 1), Square(2, 0, 3, 1)}),
+     {{LOOP_PLAIN, {}}, {LOOP_PLAIN, {}}}},
     // The ray first meets the corner (10, 5), is moved by (0.3, 0.1) and
     // then crosses the diamond once, near (0.1, 5.1).
     {"RayThroughDiamondCorner",
@@ -79,14 +82,21 @@ const NestingCase NESTING_CASES[] = {
     // stays moved for the strip, which held its unmoved start but misses the
     // moved one; the big square is then the first container found.
     {"MovesCarryOverToTheNextLoop",
-     Join({Square(5, 5, 6, 6), {{20, 5, 25, 0}, {25, 0, 25, 10}, {25, 10, 20, 5}},
-           Square(0, 4, 5.2, 5.05), Square(-10, -10, 100, 100)}),
+     Join({Square(5, 5, 6, 6),
+           {{20, 5, 25, 0}, {25, 0, 25, 10}, {25, 10, 20, 5}},
+           Square(0, 4, 5.2, 5.05),
+           Square(-10, -10, 100, 100)}),
      {{LOOP_HOLE, {3}}, {LOOP_HOLE, {3}}, {LOOP_HOLE, {3}}, {LOOP_OUTER, {0, 1, 2}}}},
     // Both edges of the doubled line run along the move (0.3, 0.1), so their
     // rays meet the corner (30, 10) after every move; each pair is given up
     // after 10000 moves and the doubled line is not taken as inside.
     {"RayAlongTheMoveIsGivenUp",
-     {{0, 0, 3, 1}, {3, 1, 0, 0}, {30, 10, 0, 50}, {0, 50, -50, 0}, {-50, 0, 0, -50}, {0, -50, 30, 10}},
+     {{0, 0, 3, 1},
+      {3, 1, 0, 0},
+      {30, 10, 0, 50},
+      {0, 50, -50, 0},
+      {-50, 0, 0, -50},
+      {0, -50, 30, 10}},
      {{LOOP_PLAIN, {}}, {LOOP_PLAIN, {}}}},
 };
 

@@ -36,7 +36,9 @@ void FigureEngine::ExtractAll() {
   engine.RemovePoolLoop();
 }
 
-Edge LineEdge(const std::array<double, 4>& line) { return Edge(line[0], line[1], line[2], line[3]); }
+Edge LineEdge(const std::array<double, 4>& line) {
+  return Edge(line[0], line[1], line[2], line[3]);
+}
 
 std::string Describe(const std::vector<Edge>& edges) {
   std::string text;
