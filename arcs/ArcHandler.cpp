@@ -15,6 +15,6 @@ void ArcHandler::AssociateArcs(std::vector<Loop>& loops, std::vector<ArcRecord>&
   static_cast<void>(arcs);
 }
 
-void ArcHandler::EmitLoopArcs(const Loop& loop) { static_cast<void>(loop); }
+void ArcHandler::EmitLoopArcs(const std::vector<Edge>& edges) { static_cast<void>(edges); }
 
 }  // namespace kanvo4

@@ -22,8 +22,8 @@ class ArcHandler {
   // Replaces chords whose arc bulges into the filled area by tangents.
   void AssociateArcs(std::vector<Loop>& loops, std::vector<ArcRecord>& arcs);
 
-  // Appends one "sc" record per arc piece that bounds `loop`.
-  void EmitLoopArcs(const Loop& loop);
+  // Appends the "sc" records of the arc pieces among a loop's edges.
+  void EmitLoopArcs(const std::vector<Edge>& edges);
 
  private:
   Do1& engine_;

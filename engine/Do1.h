@@ -37,10 +37,23 @@ class Do1 {
   void FillRegions();
   bool WriteOutput();
 
-  // Region steps per loop.
-  void PrepareLoop(Loop& loop);
-  void JoinHoles(std::size_t outerPosition);
-  void Triangulate(Loop& loop);
+  // Region preparation: diagonals of one loop, bridges of an outer loop to
+  // its holes, and the list operations both are built from.
+  static void PrepareLoop(Loop& loop);
+  void JoinHoles(Loop& outer);
+  static void MakeDiagonals(const std::vector<Edge>& boundary, std::vector<Edge>& candidates);
+  static void OrientEdges(std::vector<Edge>& edges);
+  static void RemoveCrossing(const std::vector<Edge>& reference, std::vector<Edge>& candidates);
+  static void RemoveCovering(const std::vector<Edge>& reference, std::vector<Edge>& candidates,
+                             int mode);
+  static void KeepByRayParity(const std::vector<Edge>& boundary, std::vector<Edge>& candidates,
+                              std::int32_t loopKind);
+  static void MakeBridges(const std::vector<Edge>& from, const std::vector<Edge>& to,
+                          std::vector<Edge>& bridges);
+  static void AppendEdges(std::vector<Edge>& target, const std::vector<Edge>& source);
+
+  // Peels the triangles of one region off `working` as "sl" records.
+  void Triangulate(std::vector<Edge>& working, std::int32_t loopKind);
 
   // Appends one finished record, newline included.
   void AppendRecord(std::string record) { outputLines.push_back(std::move(record)); }

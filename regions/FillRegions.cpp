@@ -1,19 +1,27 @@
+#include <cstddef>
+
 #include "arcs/ArcHandler.h"
 #include "engine/Do1.h"
 
 namespace kanvo4 {
 
+// Per loop, in list order: its arc fill records, then (unless it is a hole)
+// the triangles of its region, whose list holds the boundary, the diagonals
+// and, for an outer loop, its holes' boundaries.
 void Do1::FillRegions() {
-  ArcHandler arcHandler(*this);
-  for (Loop& loop : loops) {
-    arcHandler.EmitLoopArcs(loop);
-    if (loop.kind != LOOP_HOLE) {
-      Triangulate(loop);
+  for (const Loop& loop : loops) {
+    std::vector<Edge> working = loop.edges;
+    ArcHandler(*this).EmitLoopArcs(working);
+    AppendEdges(working, loop.diagonals);
+    if (loop.kind == LOOP_PLAIN) {
+      Triangulate(working, LOOP_PLAIN);
+    } else if (loop.kind == LOOP_OUTER) {
+      for (const std::int32_t h : loop.relatedLoops) {
+        AppendEdges(working, loops[static_cast<std::size_t>(h)].edges);
+      }
+      Triangulate(working, LOOP_OUTER);
     }
   }
 }
-
-// No triangles are cut yet.
-void Do1::Triangulate(Loop& loop) { static_cast<void>(loop); }
 
 }  // namespace kanvo4

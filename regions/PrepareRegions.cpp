@@ -2,21 +2,32 @@
 
 namespace kanvo4 {
 
+// Hole bridging reads the holes' diagonals, so every loop gets its own first.
 void Do1::PrepareRegions() {
   for (Loop& loop : loops) {
     PrepareLoop(loop);
   }
-  for (std::size_t position = 0; position < loops.size(); ++position) {
-    if (loops[position].kind == LOOP_OUTER) {
-      JoinHoles(position);
+  for (Loop& loop : loops) {
+    if (loop.kind == LOOP_OUTER) {
+      JoinHoles(loop);
     }
   }
 }
 
-// Diagonals are not made yet.
-void Do1::PrepareLoop(Loop& loop) { static_cast<void>(loop); }
-
-// Holes are not bridged yet.
-void Do1::JoinHoles(std::size_t outerPosition) { static_cast<void>(outerPosition); }
+void Do1::PrepareLoop(Loop& loop) {
+  std::vector<Edge> boundary = loop.edges;
+  std::vector<Edge> candidates;
+  MakeDiagonals(boundary, candidates);
+  OrientEdges(boundary);
+  RemoveCrossing(boundary, candidates);
+  RemoveCovering(boundary, candidates, 2);
+  // Loops with holes are thinned only once their bridges are known.
+  if (loop.kind == LOOP_PLAIN) {
+    RemoveCrossing(candidates, candidates);
+  }
+  RemoveCovering(candidates, candidates, 1);
+  KeepByRayParity(boundary, candidates, loop.kind);
+  loop.diagonals = std::move(candidates);
+}
 
 }  // namespace kanvo4

@@ -36,6 +36,38 @@ void FigureEngine::ExtractAll() {
   engine.RemovePoolLoop();
 }
 
+void FigureEngine::Fill(const Lines& lines) {
+  SetPool(lines);
+  ExtractAll();
+  engine.ClassifyNesting();
+  engine.AssociateArcs();
+  engine.ChainLoopEdges();
+  engine.PrepareRegions();
+  engine.FillRegions();
+}
+
+std::vector<Edge> Chain(const std::vector<Vec2>& vertices) {
+  std::vector<Edge> edges;
+  for (const auto& line : PolygonLines(vertices)) {
+    Edge edge = LineEdge(line);
+    if (!(edge.start == Vec2(line[0], line[1]))) {
+      Do1::SwapEnds(edge);
+    }
+    edges.push_back(edge);
+  }
+  return edges;
+}
+
+Lines PolygonLines(const std::vector<Vec2>& vertices) {
+  Lines lines;
+  for (std::size_t k = 0; k < vertices.size(); ++k) {
+    const Vec2& a = vertices[k];
+    const Vec2& b = vertices[(k + 1) % vertices.size()];
+    lines.push_back({a.x, a.y, b.x, b.y});
+  }
+  return lines;
+}
+
 Edge LineEdge(const std::array<double, 4>& line) {
   return Edge(line[0], line[1], line[2], line[3]);
 }

@@ -23,12 +23,21 @@ class FigureEngine {
   // Extraction until the pool is empty, then the pool loop's removal.
   void ExtractAll();
 
+  // Every stage from extraction to the fill records, as a run does them.
+  void Fill(const Lines& lines);
+
   FakePlatform platform;
   RunEnvironment environment;
   Do1 engine;
 };
 
 Edge LineEdge(const std::array<double, 4>& line);
+
+// The boundary through the vertices, head to tail, closed back to the first.
+std::vector<Edge> Chain(const std::vector<Vec2>& vertices);
+
+// The lines of a closed polygon, each given in the order of its vertices.
+Lines PolygonLines(const std::vector<Vec2>& vertices);
 
 // "(x,y)>(x,y)" per edge, separated by blanks; numbers in shortest form.
 std::string Describe(const std::vector<Edge>& edges);

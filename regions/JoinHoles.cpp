@@ -1,0 +1,66 @@
+#include <cstddef>
+
+#include "engine/Do1.h"
+
+namespace kanvo4 {
+namespace {
+
+const Loop& LoopAt(const std::vector<Loop>& loops, std::int32_t position) {
+  return loops[static_cast<std::size_t>(position)];
+}
+
+void FilterAgainstHoles(const std::vector<Loop>& loops, const std::vector<std::int32_t>& holes,
+                        std::vector<Edge>& segments) {
+  for (const std::int32_t h : holes) {
+    std::vector<Edge> boundary = LoopAt(loops, h).edges;
+    Do1::OrientEdges(boundary);
+    Do1::RemoveCrossing(boundary, segments);
+    Do1::RemoveCovering(boundary, segments, 2);
+  }
+}
+
+// The hole's pocket diagonals and its bridges to every later hole, each
+// tested only against the two holes concerned.
+std::vector<Edge> PocketsAndBridges(const std::vector<Loop>& loops,
+                                    const std::vector<std::int32_t>& holes, std::size_t i) {
+  std::vector<Edge> segments = LoopAt(loops, holes[i]).diagonals;
+  for (std::size_t j = i + 1; j < holes.size(); ++j) {
+    std::vector<Edge> first = LoopAt(loops, holes[i]).edges;
+    std::vector<Edge> second = LoopAt(loops, holes[j]).edges;
+    Do1::MakeBridges(first, second, segments);
+    Do1::OrientEdges(first);
+    Do1::OrientEdges(second);
+    Do1::RemoveCrossing(first, segments);
+    Do1::RemoveCovering(first, segments, 2);
+    Do1::RemoveCrossing(second, segments);
+    Do1::RemoveCovering(second, segments, 2);
+  }
+  return segments;
+}
+
+}  // namespace
+
+// Replaces the outer loop's diagonals by the non-crossing set that cuts the
+// loop with its holes: inside diagonals first, then bridges to the holes,
+// then, hole by hole, its pockets and bridges to later holes.
+void Do1::JoinHoles(Loop& outer) {
+  const std::vector<std::int32_t>& holes = outer.relatedLoops;
+  std::vector<Edge> segments = outer.diagonals;
+  for (const std::int32_t h : holes) {
+    std::vector<Edge> boundary = outer.edges;
+    MakeBridges(boundary, LoopAt(loops, h).edges, segments);
+    OrientEdges(boundary);
+    RemoveCrossing(boundary, segments);
+    RemoveCovering(boundary, segments, 2);
+  }
+  FilterAgainstHoles(loops, holes, segments);
+  for (std::size_t i = 0; i < holes.size(); ++i) {
+    AppendEdges(segments, PocketsAndBridges(loops, holes, i));
+  }
+  FilterAgainstHoles(loops, holes, segments);
+  RemoveCrossing(segments, segments);
+  RemoveCovering(segments, segments, 1);
+  outer.diagonals = std::move(segments);
+}
+
+}  // namespace kanvo4

@@ -1,0 +1,62 @@
+#include <cstddef>
+
+#include "engine/Do1.h"
+
+namespace kanvo4 {
+namespace {
+
+constexpr double RAY_LENGTH = 1000.0;
+constexpr double RAY_SHIFT = 0.01;
+constexpr int MAX_RAY_SHIFTS = 10000;
+
+// +1 when an even number of boundary edges cross the horizontal ray to the
+// right of `point`. A ray through a vertex is moved up and the count starts
+// over; after too many moves the point counts as outside.
+int RayParity(const std::vector<Edge>& boundary, const Vec2& point) {
+  Edge ray(0.0, point.y, RAY_LENGTH, point.y);
+  int parity = 1;
+  int shifts = 0;
+  std::size_t k = 0;
+  while (k < boundary.size()) {
+    const Edge& edge = boundary[k];
+    const Vec2 x = Do1::LineIntersection(ray, edge);
+    if (x == edge.start || x == edge.end) {
+      ray.start.y = ray.start.y + RAY_SHIFT;
+      ray.end.y = ray.end.y + RAY_SHIFT;
+      parity = 1;
+      shifts = shifts + 1;
+      if (shifts == MAX_RAY_SHIFTS) {
+        break;
+      }
+      k = 0;
+      continue;
+    }
+    const bool hits = x.x != NO_POINT && !(x < edge.start) && !(x > edge.end);
+    if (hits && x.x > point.x) {
+      parity = -parity;
+    }
+    ++k;
+  }
+  return parity;
+}
+
+}  // namespace
+
+// Keeps the candidates whose midpoint lies on the filled side: inside a plain
+// or outer loop, outside a hole.
+void Do1::KeepByRayParity(const std::vector<Edge>& boundary, std::vector<Edge>& candidates,
+                          std::int32_t loopKind) {
+  std::size_t i = 0;
+  while (i < candidates.size()) {
+    const int parity = RayParity(boundary, candidates[i].mid);
+    const bool outside = parity == 1;
+    const bool filledLoop = loopKind == LOOP_PLAIN || loopKind == LOOP_OUTER;
+    if ((filledLoop && outside) || (loopKind == LOOP_HOLE && !outside)) {
+      candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace kanvo4
