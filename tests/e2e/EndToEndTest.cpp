@@ -35,6 +35,57 @@ TEST_F(EndToEnd, DefaultModeWritesTheStoredColour) {
             (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
 }
 
+// The rectangle's one diagonal runs from its first vertex; the first
+// triangle starts at the first edge, the second at the edge that follows.
+TEST_F(EndToEnd, RectangleIsCutAlongItsDiagonal) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", "0 0 4 0\r\n4 0 4 3\r\n4 3 0 3\r\n0 3 0 0\r\n");
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
+            "lc10 255\r\n"
+            "sl 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000\r\n"
+            "sl 4.000000 3.000000 0.000000 3.000000 0.000000 0.000000\r\n");
+}
+
+// Four corner triangles along the sides, four between the bridges: the
+// hole stays open.
+TEST_F(EndToEnd, SquareWithASquareHoleIsFilledAroundIt) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt",
+             "0 0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n4 4 6 4\n6 4 6 6\n6 6 4 6\n4 6 4 4\n");
+  EXPECT_EQ(RunKanvo4(folder.Path(), {}).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
+            "lc10 255\r\n"
+            "sl 0.000000 0.000000 10.000000 0.000000 6.000000 4.000000\r\n"
+            "sl 10.000000 0.000000 10.000000 10.000000 6.000000 6.000000\r\n"
+            "sl 10.000000 10.000000 0.000000 10.000000 4.000000 6.000000\r\n"
+            "sl 0.000000 10.000000 0.000000 0.000000 4.000000 6.000000\r\n"
+            "sl 0.000000 0.000000 4.000000 4.000000 4.000000 6.000000\r\n"
+            "sl 0.000000 0.000000 4.000000 4.000000 6.000000 4.000000\r\n"
+            "sl 6.000000 4.000000 10.000000 0.000000 6.000000 6.000000\r\n"
+            "sl 6.000000 6.000000 10.000000 10.000000 4.000000 6.000000\r\n");
+}
+
+// The same figure read hole first, in scrambled order and directions: the
+// hole's loop comes first and the square is walked the other way round.
+TEST_F(EndToEnd, ScrambledSquareWithHoleInHostColour) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt",
+             "6 6 4 6\r\n4 4 6 4\r\n10 10 0 10\r\n0 0 10 0\r\n"
+             "4 6 4 4\r\n10 0 10 10\r\n6 4 6 6\r\n0 10 0 0\r\n");
+  EXPECT_EQ(RunKanvo4(folder.Path(), {"/J"}).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
+            "sl 0.000000 10.000000 10.000000 10.000000 6.000000 6.000000\r\n"
+            "sl 10.000000 10.000000 10.000000 0.000000 6.000000 4.000000\r\n"
+            "sl 10.000000 0.000000 0.000000 0.000000 4.000000 4.000000\r\n"
+            "sl 0.000000 0.000000 0.000000 10.000000 4.000000 4.000000\r\n"
+            "sl 0.000000 10.000000 4.000000 6.000000 4.000000 4.000000\r\n"
+            "sl 0.000000 10.000000 4.000000 6.000000 6.000000 6.000000\r\n"
+            "sl 6.000000 6.000000 10.000000 10.000000 6.000000 4.000000\r\n"
+            "sl 6.000000 4.000000 10.000000 0.000000 4.000000 4.000000\r\n");
+}
+
 TEST_F(EndToEnd, HostColourModeRewritesTheTable) {
   WriteBytes(folder / "Iro.txt", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n255\n");
   WriteBytes(folder / "temp.txt", kOpenPolyline);
