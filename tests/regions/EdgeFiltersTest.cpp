@@ -91,8 +91,9 @@ TEST(KeepByRayParity, KeepsInsideForFilledLoopsAndOutsideForHoles) {
   Do1::OrientEdges(boundary);
   // Midpoints (1,1) inside, (6,1) outside, (1,4) on the top side's height:
   // that ray meets the corner (4,4), is moved up and then crosses nothing.
+  // (4,2) lies on the right side, where a crossing at its own x does not count.
   const std::vector<Edge> candidates = {Segment(0, 0, 2, 2), Segment(5, 0, 7, 2),
-                                        Segment(0, 4, 2, 4)};
+                                        Segment(0, 4, 2, 4), Segment(2, 2, 6, 2)};
   for (const std::int32_t kind : {LOOP_PLAIN, LOOP_OUTER}) {
     std::vector<Edge> kept = candidates;
     Do1::KeepByRayParity(boundary, kept, kind);
@@ -100,7 +101,7 @@ TEST(KeepByRayParity, KeepsInsideForFilledLoopsAndOutsideForHoles) {
   }
   std::vector<Edge> kept = candidates;
   Do1::KeepByRayParity(boundary, kept, LOOP_HOLE);
-  EXPECT_EQ(test::Describe(kept), "(5,0)>(7,2) (0,4)>(2,4)");
+  EXPECT_EQ(test::Describe(kept), "(5,0)>(7,2) (0,4)>(2,4) (2,2)>(6,2)");
 }
 
 TEST(KeepByRayParity, GivesUpAfterTenThousandMovesAndCountsAsOutside) {

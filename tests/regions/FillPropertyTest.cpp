@@ -100,6 +100,23 @@ const RegionCase REGION_CASES[] = {
      {{0, 0}, {30, 0}, {30, 10}, {0, 10}},
      {{{5, 3}, {9, 3}, {9, 7}, {5, 7}}, {{20, 3}, {24, 3}, {24, 7}, {20, 7}}},
      14},
+    // Bridges from the upper arm to the hole in the lower arm leave the plate.
+    {"LShapedPlateWithHole",
+     {{0, 0}, {20, 0}, {20, 8}, {8, 8}, {8, 20}, {0, 20}},
+     {{{10, 2}, {14, 2}, {14, 5}, {10, 5}}},
+     10},
+    {"ThreeHolesInARow",
+     {{0, 0}, {40, 0}, {40, 10}, {0, 10}},
+     {{{5, 3}, {9, 3}, {9, 7}, {5, 7}},
+      {{17, 3}, {21, 3}, {21, 7}, {17, 7}},
+      {{29, 3}, {33, 3}, {33, 7}, {29, 7}}},
+     20},
+    // The middle hole reaches into the pocket of the first one.
+    {"HoleInAPocket",
+     {{0, 0}, {30, 0}, {30, 20}, {0, 20}},
+     {{{3, 3}, {15, 3}, {15, 17}, {3, 17}, {3, 13}, {11, 13}, {11, 7}, {3, 7}},
+      {{6, 9}, {8, 9}, {8, 11}, {6, 11}}},
+     18},
 };
 
 class FillProperty : public ::testing::TestWithParam<RegionCase> {};

@@ -36,6 +36,12 @@ const PrepareCase PREPARE_CASES[] = {
      {{0, 0}, {2, 0}, {4, 0}, {4, 3}, {0, 3}},
      LOOP_PLAIN,
      "(0,0)>(4,3) (2,0)>(4,3)"},
+    // (0,0), (2,0) and (4,0) lie on one line: the long diagonal passes
+    // through (2,0) and goes, its two pieces stay.
+    {"CollinearDiagonalsKeepTheShorterPieces",
+     {{0, 0}, {1, -1}, {2, 0}, {3, -1}, {4, 0}, {2, 3}},
+     LOOP_PLAIN,
+     "(0,0)>(2,0) (2,0)>(4,0) (2,0)>(2,3)"},
     // A loop with holes is thinned only when its bridges are known.
     {"OuterLoopKeepsCrossingDiagonals", RECTANGLE, LOOP_OUTER, "(0,0)>(4,3) (0,3)>(4,0)"},
     // A hole keeps what lies outside it: the one diagonal of its pocket.
