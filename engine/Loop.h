@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,5 +21,11 @@ class Loop {
   std::int32_t kind = LOOP_PLAIN;
   std::vector<std::int32_t> relatedLoops;
 };
+
+// Removes the edge at `position`; the edges behind it keep their order.
+void EraseEdge(std::vector<Edge>& edges, std::size_t position);
+
+// The loop that an entry of relatedLoops names.
+const Loop& RelatedLoop(const std::vector<Loop>& loops, std::int32_t position);
 
 }  // namespace kanvo4

@@ -32,14 +32,13 @@ bool RayFindsInside(Edge& test, const Loop& other) {
         return false;
       }
       m = 0;
-    } else if (x < b.start || x > b.end) {
-      m = m + 1;
-    } else if (x < test.start) {
-      parity = -parity;
-      m = m + 1;
-    } else {
-      m = m + 1;
+      continue;
     }
+    const bool onSegment = !(x < b.start) && !(x > b.end);
+    if (onSegment && x < test.start) {
+      parity = -parity;
+    }
+    m = m + 1;
   }
   return parity == -1;
 }

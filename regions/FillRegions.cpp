@@ -1,5 +1,3 @@
-#include <cstddef>
-
 #include "arcs/ArcHandler.h"
 #include "engine/Do1.h"
 
@@ -17,7 +15,7 @@ void Do1::FillRegions() {
       Triangulate(working, LOOP_PLAIN);
     } else if (loop.kind == LOOP_OUTER) {
       for (const std::int32_t h : loop.relatedLoops) {
-        AppendEdges(working, loops[static_cast<std::size_t>(h)].edges);
+        AppendEdges(working, RelatedLoop(loops, h).edges);
       }
       Triangulate(working, LOOP_OUTER);
     }

@@ -5,14 +5,10 @@
 namespace kanvo4 {
 namespace {
 
-const Loop& LoopAt(const std::vector<Loop>& loops, std::int32_t position) {
-  return loops[static_cast<std::size_t>(position)];
-}
-
 void FilterAgainstHoles(const std::vector<Loop>& loops, const std::vector<std::int32_t>& holes,
                         std::vector<Edge>& segments) {
   for (const std::int32_t h : holes) {
-    std::vector<Edge> boundary = LoopAt(loops, h).edges;
+    std::vector<Edge> boundary = RelatedLoop(loops, h).edges;
     Do1::OrientEdges(boundary);
     Do1::RemoveCrossing(boundary, segments);
     Do1::RemoveCovering(boundary, segments, 2);
@@ -23,10 +19,10 @@ void FilterAgainstHoles(const std::vector<Loop>& loops, const std::vector<std::i
 // tested only against the two holes concerned.
 std::vector<Edge> PocketsAndBridges(const std::vector<Loop>& loops,
                                     const std::vector<std::int32_t>& holes, std::size_t i) {
-  std::vector<Edge> segments = LoopAt(loops, holes[i]).diagonals;
+  std::vector<Edge> segments = RelatedLoop(loops, holes[i]).diagonals;
   for (std::size_t j = i + 1; j < holes.size(); ++j) {
-    std::vector<Edge> first = LoopAt(loops, holes[i]).edges;
-    std::vector<Edge> second = LoopAt(loops, holes[j]).edges;
+    std::vector<Edge> first = RelatedLoop(loops, holes[i]).edges;
+    std::vector<Edge> second = RelatedLoop(loops, holes[j]).edges;
     Do1::MakeBridges(first, second, segments);
     Do1::OrientEdges(first);
     Do1::OrientEdges(second);
@@ -48,7 +44,7 @@ void Do1::JoinHoles(Loop& outer) {
   std::vector<Edge> segments = outer.diagonals;
   for (const std::int32_t h : holes) {
     std::vector<Edge> boundary = outer.edges;
-    MakeBridges(boundary, LoopAt(loops, h).edges, segments);
+    MakeBridges(boundary, RelatedLoop(loops, h).edges, segments);
     OrientEdges(boundary);
     RemoveCrossing(boundary, segments);
     RemoveCovering(boundary, segments, 2);

@@ -52,7 +52,7 @@ void Do1::KeepByRayParity(const std::vector<Edge>& boundary, std::vector<Edge>& 
     const bool outside = parity == 1;
     const bool filledLoop = loopKind == LOOP_PLAIN || loopKind == LOOP_OUTER;
     if ((filledLoop && outside) || (loopKind == LOOP_HOLE && !outside)) {
-      candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+      EraseEdge(candidates, i);
     } else {
       ++i;
     }

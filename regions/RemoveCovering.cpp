@@ -5,16 +5,12 @@
 namespace kanvo4 {
 namespace {
 
-void EraseAt(std::vector<Edge>& edges, std::size_t position) {
-  edges.erase(edges.begin() + static_cast<std::ptrdiff_t>(position));
-}
-
 void RemoveDuplicates(std::vector<Edge>& edges) {
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     std::size_t j = i + 1;
     while (j < edges.size()) {
       if (edges[i] == edges[j]) {
-        EraseAt(edges, j);
+        EraseEdge(edges, j);
       } else {
         ++j;
       }
@@ -47,7 +43,7 @@ void Do1::RemoveCovering(const std::vector<Edge>& reference, std::vector<Edge>& 
       if (mode == 1 && snapshot[i] == candidates[j]) {
         ++j;
       } else if (Covers(candidates[j], snapshot[i])) {
-        EraseAt(candidates, j);
+        EraseEdge(candidates, j);
       } else {
         ++j;
       }

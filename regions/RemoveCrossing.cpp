@@ -27,7 +27,7 @@ void Do1::RemoveCrossing(const std::vector<Edge>& reference, std::vector<Edge>& 
       if (sameList && i == j) {
         ++j;
       } else if (CrossProperly(reference[i], candidates[j])) {
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(j));
+        EraseEdge(candidates, j);
       } else {
         ++j;
       }

@@ -12,8 +12,6 @@ Edge Side(double x1, double y1, double x2, double y2, std::int32_t kind) {
   return edge;
 }
 
-std::vector<Edge> Boundary(const std::vector<Vec2>& vertices) { return test::Chain(vertices); }
-
 std::vector<Edge> WithDiagonals(std::vector<Edge> edges, const std::vector<Edge>& diagonals) {
   edges.insert(edges.end(), diagonals.begin(), diagonals.end());
   return edges;
@@ -30,18 +28,18 @@ void PrintTo(const TriangulateCase& c, std::ostream* os) { *os << c.name; }
 
 const TriangulateCase TRIANGULATE_CASES[] = {
     {"TriangleInLoopOrder",
-     Boundary({{0, 0}, {4, 0}, {0, 3}}),
+     test::Chain({{0, 0}, {4, 0}, {0, 3}}),
      LOOP_PLAIN,
      {"sl 0.000000 0.000000 4.000000 0.000000 0.000000 3.000000\n"}},
     {"RectangleAndItsDiagonal",
-     WithDiagonals(Boundary({{0, 0}, {4, 0}, {4, 3}, {0, 3}}), {Side(0, 0, 4, 3, 20)}),
+     WithDiagonals(test::Chain({{0, 0}, {4, 0}, {4, 3}, {0, 3}}), {Side(0, 0, 4, 3, 20)}),
      LOOP_PLAIN,
      {"sl 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000\n",
       "sl 4.000000 3.000000 0.000000 3.000000 0.000000 0.000000\n"}},
     // Each step starts at the list's first edge; the diagonals are turned
     // around to run on from it.
     {"ConvexHexagonAndItsFan",
-     WithDiagonals(Boundary({{0, 0}, {4, 0}, {6, 3}, {4, 6}, {0, 6}, {-2, 3}}),
+     WithDiagonals(test::Chain({{0, 0}, {4, 0}, {6, 3}, {4, 6}, {0, 6}, {-2, 3}}),
                    {Side(0, 0, 6, 3, 20), Side(0, 0, 4, 6, 20), Side(0, 0, 0, 6, 20)}),
      LOOP_PLAIN,
      {"sl 0.000000 0.000000 4.000000 0.000000 6.000000 3.000000\n",
@@ -49,7 +47,7 @@ const TriangulateCase TRIANGULATE_CASES[] = {
       "sl 4.000000 6.000000 0.000000 6.000000 0.000000 0.000000\n",
       "sl 0.000000 6.000000 -2.000000 3.000000 0.000000 0.000000\n"}},
     // Three boundary sides in an outer region are a hole, never a triangle.
-    {"AllBoundaryTriangleOfAnOuterRegion", Boundary({{0, 0}, {4, 0}, {0, 3}}), LOOP_OUTER, {}},
+    {"AllBoundaryTriangleOfAnOuterRegion", test::Chain({{0, 0}, {4, 0}, {0, 3}}), LOOP_OUTER, {}},
     {"SmallestPerimeterWins",
      {Side(0, 0, 2, 0, 11), Side(2, 0, 1, -3, 11), Side(1, -3, 0, 0, 11), Side(2, 0, 1, 1, 11),
       Side(1, 1, 0, 0, 11)},
@@ -70,7 +68,7 @@ const TriangulateCase TRIANGULATE_CASES[] = {
      {"sl 0.000000 0.000000 2.000000 0.000000 1.000000 1.000000\n",
       "sl 0.000000 0.000000 2.000000 0.000000 1.000000 -3.000000\n"}},
     // Sides that lead back somewhere else close nothing: the region ends.
-    {"NoTriangleEndsTheRegion", Boundary({{0, 0}, {4, 0}, {4, 3}, {0, 3}}), LOOP_PLAIN, {}},
+    {"NoTriangleEndsTheRegion", test::Chain({{0, 0}, {4, 0}, {4, 3}, {0, 3}}), LOOP_PLAIN, {}},
 };
 
 class TriangulateTable : public ::testing::TestWithParam<TriangulateCase> {};
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Regions, TriangulateTable, ::testing::ValuesIn(TRIANGUL
 TEST(Triangulate, UsedSidesLeaveTheListAndSearchingTurnsEdgesAround) {
   test::FigureEngine figure;
   std::vector<Edge> working =
-      WithDiagonals(Boundary({{0, 0}, {4, 0}, {4, 3}, {0, 3}}), {Side(0, 0, 4, 3, 20)});
+      WithDiagonals(test::Chain({{0, 0}, {4, 0}, {4, 3}, {0, 3}}), {Side(0, 0, 4, 3, 20)});
   figure.engine.Triangulate(working, LOOP_PLAIN);
   EXPECT_TRUE(working.empty());
 
