@@ -7,6 +7,9 @@
 
 namespace kanvo4 {
 
+// 3.1415926535 / 180, the one factor from degrees to radians (not pi / 180).
+inline constexpr double DEG_TO_RAD = 0.017453292519444445;
+
 // Fill code of a new arc piece: the segment between chord and arc is filled.
 inline constexpr std::int32_t ARC_FILL_SEGMENT = 5;
 // Fill code once the chord is replaced by two tangent segments.

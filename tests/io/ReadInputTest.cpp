@@ -52,8 +52,17 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineRecordTable,
 
 TEST_F(ReadInputTest, OtherLinesAreSkipped) {
   const std::vector<Edge> edges =
-      Read("1 2 3\n1 2 3 4 5\n\nci 1 2 3\nhello\n" + std::string(30, 'x') + "\n");
+      Read("1 2 3\n1 2 3 4 5\n\nci 1 2 3 0 90 0.5 0\nhello\n" + std::string(30, 'x') + "\n");
   EXPECT_TRUE(edges.empty());
+}
+
+// Chords stand among the straight edges in reading order; arc indexes
+// continue from one "ci" line to the next.
+TEST_F(ReadInputTest, CircleLinesAddTheirChordsInReadingOrder) {
+  const std::vector<Edge> edges = Read("ci 0 0 10\n0 0 1 1\nci 5 5 1 0 90 1 0\n");
+  std::vector<std::int32_t> indexes;
+  for (const Edge& edge : edges) indexes.push_back(edge.arcIndex);
+  EXPECT_EQ(indexes, (std::vector<std::int32_t>{0, 1, 2, 3, NO_ARC, 4, 5}));
 }
 
 TEST_F(ReadInputTest, KeepsReadingOrderAndReadsLastLineWithoutLineEnd) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "arcs/ArcHandler.h"
+
 namespace kanvo4::test {
 namespace {
 
@@ -21,10 +23,13 @@ void AppendPoint(std::string& text, const Vec2& point) {
 
 }  // namespace
 
-void FigureEngine::SetPool(const Lines& lines) {
+void FigureEngine::SetPool(const Lines& lines, const std::vector<std::string>& circles) {
   Loop pool;
   for (const auto& line : lines) {
     pool.AddStraightEdge(line[0], line[1], line[2], line[3]);
+  }
+  for (const std::string& circle : circles) {
+    ArcHandler(engine).ParseCircleRecord(circle, pool);
   }
   engine.loops = {pool};
 }
@@ -36,8 +41,8 @@ void FigureEngine::ExtractAll() {
   engine.RemovePoolLoop();
 }
 
-void FigureEngine::Fill(const Lines& lines) {
-  SetPool(lines);
+void FigureEngine::Fill(const Lines& lines, const std::vector<std::string>& circles) {
+  SetPool(lines, circles);
   ExtractAll();
   engine.ClassifyNesting();
   engine.AssociateArcs();

@@ -17,14 +17,15 @@ class FigureEngine {
  public:
   FigureEngine() : environment{"", Workspace(), platform}, engine(0, environment) {}
 
-  // Puts the figure's edges into the pool loop, as reading would.
-  void SetPool(const Lines& lines);
+  // Puts the figure's edges into the pool loop, as reading would: the
+  // lines first, then the chords of the "ci" lines in `circles`.
+  void SetPool(const Lines& lines, const std::vector<std::string>& circles = {});
 
   // Extraction until the pool is empty, then the pool loop's removal.
   void ExtractAll();
 
   // Every stage from extraction to the fill records, as a run does them.
-  void Fill(const Lines& lines);
+  void Fill(const Lines& lines, const std::vector<std::string>& circles = {});
 
   FakePlatform platform;
   RunEnvironment environment;
