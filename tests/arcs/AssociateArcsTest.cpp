@@ -101,9 +101,9 @@ TEST_F(AssociateArcsTest, ArcBulgingOutKeepsItsChords) {
   EXPECT_EQ(figure.engine.loops[0].edges.size(), 5u);
 }
 
-// A chord of 60 degrees, level at y = 6.3397, bulging down to y = 5. The
-// probe runs along y = 5 through the corner (10, 5) of the right side,
-// moves up by 0.01 and then crosses the upper part of that side once.
+// A chord of 60 degrees, level at y = 6.3397, bulging down to y = 5: the
+// probe runs along y = 5. Right of x = 5 it meets the corner (10, 5), moves
+// up by 0.01 and then crosses the upper part of that side once.
 TEST_F(AssociateArcsTest, ProbeMovesUpOffAVertex) {
   const test::Lines around = {
       {0, 0, 10, 0}, {10, 0, 10, 5}, {10, 5, 10, 6.3397}, {0, 6.3397, 0, 0}};
@@ -111,6 +111,20 @@ TEST_F(AssociateArcsTest, ProbeMovesUpOffAVertex) {
   ASSERT_EQ(figure.engine.loops.size(), 1u);
   EXPECT_EQ(FillCodes(), (std::vector<std::int32_t>{-1}));
   EXPECT_EQ(figure.engine.loops[0].edges.size(), 6u);
+}
+
+// The same chord in a notched loop whose edges come in the order left side,
+// chord, (10, 6.3397)-(12, 3), (12, 3)-(16, 5), ...: the probe first crosses
+// the third edge, then meets the corner (16, 5); the count starts afresh
+// from even and ends odd.
+TEST_F(AssociateArcsTest, ProbeForgetsCrossingsCountedBeforeAMove) {
+  const test::Lines around = {
+      {0, 0, 0, 6.3397}, {10, 6.3397, 12, 3}, {12, 3, 16, 5}, {16, 5, 18, 0}, {18, 0, 0, 0}};
+  Associate(around, {"ci 5 15 10 240 300 1 0"});
+  ASSERT_EQ(figure.engine.loops.size(), 1u);
+  ASSERT_EQ(ArcIndexes(figure.engine.loops[0].edges),
+            (std::vector<std::int32_t>{NO_ARC, 0, 0, NO_ARC, NO_ARC, NO_ARC, NO_ARC}));
+  EXPECT_EQ(FillCodes(), (std::vector<std::int32_t>{-1}));
 }
 
 // Radial line and tangent of a piece of radius 0.2 count as parallel, so

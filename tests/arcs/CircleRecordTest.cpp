@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         CircleCase{"FullTurnArc", "", "ci 0 0 10 0 360 1 0", 5, 72, {0, 72, 144}, {72, 144, 216}},
         CircleCase{"MoreThanATurn", "", "ci 0 0 10 0 450 1 0", 6, 75, {0, 75}, {75, 150}},
         CircleCase{"OnlyTheEndReduced", "", "ci 0 0 10 350 370 1 0", 1, 20, {350}, {10}},
+        CircleCase{"TiltCarriesTheStartPastATurn", "", "ci 0 0 10 350 20 1 20", 1, 30, {10}, {40}},
         CircleCase{"AtMostAFullTurnAtTheLargestFactor",
                    "/W1000",
                    "ci 0 0 10 0 360 1 0",
