@@ -25,11 +25,13 @@ int ProbeParity(const std::vector<Edge>& edges, std::size_t chordPosition, const
   int moves = 0;
   std::size_t n = 0;
   while (n < edges.size()) {
-    const Edge& edge = edges[n];
-    const Vec2 crossing = Do1::LineIntersection(edge, probe);
     if (n == chordPosition) {
       ++n;
-    } else if (crossing == edge.start || crossing == edge.end) {
+      continue;
+    }
+    const Edge& edge = edges[n];
+    const Vec2 crossing = Do1::LineIntersection(edge, probe);
+    if (crossing == edge.start || crossing == edge.end) {
       probe.start.y += PROBE_MOVE;
       probe.end.y += PROBE_MOVE;
       parity = 1;
