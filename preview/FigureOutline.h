@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "preview/ArcPiece.h"
+#include "preview/Point.h"
+#include "preview/ViewBox.h"
+
+namespace kanvo4::preview {
+
+struct OutlineSegment {
+  Point from;
+  Point to;
+};
+
+struct OutlineCircle {
+  Point centre;
+  double radius = 0.0;
+};
+
+// The strokes of the picked figure in temp.txt. Arcs are kept as pieces in
+// radians so that they are drawn as the fill pieces are.
+struct FigureOutline {
+  std::vector<OutlineSegment> segments;
+  std::vector<OutlineCircle> circles;
+  std::vector<ArcPiece> arcs;
+};
+
+// Adds the figure line to `outline` as the fill command reads it: four
+// tokens make a straight line, "ci x y r" a circle, "ci x y r start end 1
+// tilt" an arc (degrees); other lines are no figure. Returns the problem
+// when a number is out of range.
+std::optional<std::string> ReadFigureLine(std::string_view line, FigureOutline& outline);
+
+// Reads the whole file; `error` names the file as `displayName`.
+bool ReadFigureOutline(const std::filesystem::path& path, const std::string& displayName,
+                       FigureOutline& outline, std::string& error);
+
+// The box around every stroke; arcs exactly, through their ends and the
+// points of their circle on the axes that they pass.
+BoundingBox ExtentOf(const FigureOutline& outline);
+
+}  // namespace kanvo4::preview
