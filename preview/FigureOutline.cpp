@@ -4,9 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "io/LineReader.h"
 #include "io/TokenRow.h"
-#include "preview/LineQuote.h"
+#include "preview/EachLine.h"
 
 namespace kanvo4::preview {
 
@@ -86,27 +85,9 @@ std::optional<std::string> ReadFigureLine(std::string_view line, FigureOutline& 
 
 bool ReadFigureOutline(const std::filesystem::path& path, const std::string& displayName,
                        FigureOutline& outline, std::string& error) {
-  LineReader reader;
-  if (!reader.Open(path)) {
-    error = "cannot read " + displayName;
-    return false;
-  }
-  std::string line;
-  std::size_t number = 0;
-  LineReader::Status status;
-  while ((status = reader.Next(line)) == LineReader::Status::Line) {
-    ++number;
-    if (auto problem = ReadFigureLine(line, outline)) {
-      error = displayName + " line " + std::to_string(number) + ": " + *problem + ": " +
-              QuotedLine(line);
-      return false;
-    }
-  }
-  if (status == LineReader::Status::Failed) {
-    error = "cannot read " + displayName;
-    return false;
-  }
-  return true;
+  return ReadEachLine(
+      path, displayName, [&](const std::string& line) { return ReadFigureLine(line, outline); },
+      error);
 }
 
 BoundingBox ExtentOf(const FigureOutline& outline) {

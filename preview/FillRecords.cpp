@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "io/LineReader.h"
 #include "io/TokenRow.h"
+#include "preview/EachLine.h"
 #include "preview/LineQuote.h"
 #include "preview/StrictNumber.h"
 
@@ -90,28 +90,10 @@ std::optional<std::string> ReadFillLine(std::string_view line, FillColour& colou
 
 bool ReadFillRecords(const std::filesystem::path& path, const std::string& displayName,
                      FillRecords& records, std::string& error) {
-  LineReader reader;
-  if (!reader.Open(path)) {
-    error = "cannot read " + displayName;
-    return false;
-  }
   FillColour colour = NEUTRAL_GREY;
-  std::string line;
-  std::size_t number = 0;
-  LineReader::Status status;
-  while ((status = reader.Next(line)) == LineReader::Status::Line) {
-    ++number;
-    if (auto problem = ReadFillLine(line, colour, records)) {
-      error = displayName + " line " + std::to_string(number) + ": " + *problem + ": " +
-              QuotedLine(line);
-      return false;
-    }
-  }
-  if (status == LineReader::Status::Failed) {
-    error = "cannot read " + displayName;
-    return false;
-  }
-  return true;
+  return ReadEachLine(
+      path, displayName,
+      [&](const std::string& line) { return ReadFillLine(line, colour, records); }, error);
 }
 
 }  // namespace kanvo4::preview
