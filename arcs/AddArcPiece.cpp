@@ -7,10 +7,7 @@ namespace kanvo4 {
 void ArcHandler::AddArcPiece(ArcRecord piece, Loop& pool) {
   const Vec2 first = PointOnCircle(piece.centre, piece.radius, piece.startAngle);
   const Vec2 second = PointOnCircle(piece.centre, piece.radius, piece.endAngle);
-  double sweep = piece.endAngle - piece.startAngle;
-  if (sweep < 0.0) {
-    sweep = sweep + 360.0;
-  }
+  const double sweep = ArcSweep(piece.startAngle, piece.endAngle);
   piece.arcMid = PointOnCircle(piece.centre, piece.radius, sweep * 0.5 + piece.startAngle);
 
   // Stored like an input line: the smaller end first.

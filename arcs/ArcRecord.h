@@ -15,6 +15,13 @@ inline constexpr std::int32_t ARC_FILL_SEGMENT = 5;
 // Fill code once the chord is replaced by two tangent segments.
 inline constexpr std::int32_t ARC_FILL_TANGENTS = -1;
 
+// Degrees from `from` counter-clockwise to `to`: a negative difference is
+// raised by one turn, once.
+inline double ArcSweep(double from, double to) {
+  const double sweep = to - from;
+  return sweep < 0.0 ? sweep + 360.0 : sweep;
+}
+
 // One arc piece of at most 90 degrees; angles in degrees.
 class ArcRecord {
  public:

@@ -13,14 +13,11 @@ namespace {
 // The double nearest to -1/90: counts the started quarters of a sweep.
 constexpr double QUARTER_FACTOR = -0.011111111111111112;
 
-// The piece fields every line sets: circle, fill code, ratio and tilt.
+// A new piece of the line's circle: fill code 5, ratio 1 and tilt 0 as made.
 ArcRecord CircleOf(const TokenRow& row) {
   ArcRecord piece;
   piece.centre = Vec2(TokenRow::ToDouble(row[1]), TokenRow::ToDouble(row[2]));
   piece.radius = TokenRow::ToDouble(row[3]);
-  piece.fillCode = ARC_FILL_SEGMENT;
-  piece.axisRatio = 1.0;
-  piece.tilt = 0.0;
   return piece;
 }
 
@@ -71,10 +68,7 @@ void ArcHandler::AddArc(const TokenRow& row, double factor, Loop& pool) {
   const double tilt = TokenRow::ToDouble(row[7]);
   const double from = TokenRow::ToDouble(row[4]) + tilt;
   const double to = TokenRow::ToDouble(row[5]) + tilt;
-  double sweep = to - from;
-  if (sweep < 0.0) {
-    sweep = sweep + 360.0;
-  }
+  const double sweep = ArcSweep(from, to);
   const double count = 1.0 - std::trunc(sweep * QUARTER_FACTOR);
   const double pieces = count * factor;
   // Angles far beyond a turn (or not numbers) would ask for unbounded work.

@@ -8,15 +8,6 @@
 
 namespace kanvo4 {
 
-namespace {
-
-// A line of exactly four tokens, the first not "ci", is a straight line.
-bool IsLineRecord(const TokenRow& row) {
-  return row[0] != "ci" && !row[3].empty() && row[4].empty();
-}
-
-}  // namespace
-
 bool Do1::ReadInput() {
   std::string line;
   TokenRow row;
@@ -35,7 +26,7 @@ bool Do1::ReadInput() {
       pool.AddStraightEdge(TokenRow::ToDouble(row[0]), TokenRow::ToDouble(row[1]),
                            TokenRow::ToDouble(row[2]), TokenRow::ToDouble(row[3]));
     }
-    if (row[0] == "ci") {
+    if (IsCircleRecord(row)) {
       arcHandler.ParseCircleRecord(line, pool);
     }
   }

@@ -39,4 +39,10 @@ std::int32_t TokenRow::HexLetterValue(std::string_view text) {
   return 0;
 }
 
+bool IsLineRecord(const TokenRow& row) {
+  return !IsCircleRecord(row) && !row[3].empty() && row[4].empty();
+}
+
+bool IsCircleRecord(const TokenRow& row) { return row[0] == "ci"; }
+
 }  // namespace kanvo4

@@ -29,4 +29,10 @@ class TokenRow {
   std::array<std::string, SLOT_COUNT> slots_;
 };
 
+// A line of exactly four tokens, the first not "ci": a straight line.
+bool IsLineRecord(const TokenRow& row);
+
+// A line whose first token is "ci": a circle or an arc.
+bool IsCircleRecord(const TokenRow& row);
+
 }  // namespace kanvo4

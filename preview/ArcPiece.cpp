@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Trigonometry.h"
+
 namespace kanvo4::preview {
 
 namespace {
@@ -11,15 +13,15 @@ namespace {
 // The point at `angle` on the piece's circle before the ratio and tilt,
 // `distance` from the centre; the ellipse is that circle squeezed along its
 // second axis and turned, which keeps tangents tangent.
-Point Place(const ArcPiece& piece, double angle, double distance) {
-  const double u = distance * std::cos(angle);
-  const double v = distance * std::sin(angle) * piece.axisRatio;
-  const double c = std::cos(piece.tilt);
-  const double s = std::sin(piece.tilt);
-  return Point{piece.centre.x + (u * c - v * s), piece.centre.y + (u * s + v * c)};
+Vec2 Place(const ArcPiece& piece, double angle, double distance) {
+  const double u = distance * Cosine(angle);
+  const double v = distance * Sine(angle) * piece.axisRatio;
+  const double c = Cosine(piece.tilt);
+  const double s = Sine(piece.tilt);
+  return Vec2{piece.centre.x + (u * c - v * s), piece.centre.y + (u * s + v * c)};
 }
 
-bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
@@ -31,9 +33,9 @@ ArcOutline OutlineOf(const ArcPiece& piece) {
   outline.start = Place(piece, piece.startAngle, piece.radius);
   outline.middle = Place(piece, piece.startAngle + half, piece.radius);
   outline.end = Place(piece, piece.startAngle + sweep, piece.radius);
-  if (piece.fillCode == FILL_TANGENTS) {
+  if (piece.fillCode == ARC_FILL_TANGENTS) {
     // Half a turn or more has no apex; the cosine then is 0 or below.
-    const double c = std::cos(half);
+    const double c = Cosine(half);
     const double reach = c > 0.0 ? piece.radius / c : HUGE_VAL;
     outline.apex = Place(piece, piece.startAngle + half, reach);
   }

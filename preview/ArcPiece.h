@@ -3,35 +3,32 @@
 #include <cstdint>
 #include <optional>
 
+#include "arcs/ArcRecord.h"
+#include "engine/Vec2.h"
 #include "preview/FillColour.h"
-#include "preview/Point.h"
 
 namespace kanvo4::preview {
-
-// Fill codes of an "sc" record.
-inline constexpr std::int32_t FILL_SEGMENT = 5;    // between the chord and the arc
-inline constexpr std::int32_t FILL_TANGENTS = -1;  // between the arc and its end tangents
 
 // One "sc" record: a piece of an ellipse (a circle when the ratio is 1),
 // angles in radians, counter-clockwise for a positive sweep.
 struct ArcPiece {
-  Point centre;
+  Vec2 centre;
   double radius = 0.0;
   double axisRatio = 1.0;
   double tilt = 0.0;
   double startAngle = 0.0;
   double sweep = 0.0;
-  std::int32_t fillCode = FILL_SEGMENT;
+  std::int32_t fillCode = ARC_FILL_SEGMENT;
   FillColour colour;
 };
 
 // The points a picture needs to draw a piece: the arc runs from `start`
 // through `middle` to `end` in two halves of at most half a turn each.
 struct ArcOutline {
-  Point start;
-  Point middle;
-  Point end;
-  std::optional<Point> apex;  // where the end tangents meet (FILL_TANGENTS)
+  Vec2 start;
+  Vec2 middle;
+  Vec2 end;
+  std::optional<Vec2> apex;  // where the end tangents meet (ARC_FILL_TANGENTS)
   double radiusX = 0.0;
   double radiusY = 0.0;
   double tiltDegrees = 0.0;

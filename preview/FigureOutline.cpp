@@ -14,10 +14,10 @@ namespace {
 constexpr double DEGREES_TO_RADIANS = std::numbers::pi / 180.0;
 constexpr const char* OUT_OF_RANGE = "a number is out of range";
 
-bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-Point PointOf(const TokenRow& row, std::size_t first) {
-  return Point{TokenRow::ToDouble(row[first]), TokenRow::ToDouble(row[first + 1])};
+Vec2 PointOf(const TokenRow& row, std::size_t first) {
+  return Vec2{TokenRow::ToDouble(row[first]), TokenRow::ToDouble(row[first + 1])};
 }
 
 std::optional<std::string> AddSegment(const TokenRow& row, FigureOutline& outline) {
@@ -29,8 +29,8 @@ std::optional<std::string> AddSegment(const TokenRow& row, FigureOutline& outlin
 
 std::optional<std::string> AddCircle(const TokenRow& row, FigureOutline& outline) {
   const OutlineCircle circle{PointOf(row, 1), std::fabs(TokenRow::ToDouble(row[3]))};
-  const Point corner{circle.centre.x + circle.radius, circle.centre.y + circle.radius};
-  const Point opposite{circle.centre.x - circle.radius, circle.centre.y - circle.radius};
+  const Vec2 corner{circle.centre.x + circle.radius, circle.centre.y + circle.radius};
+  const Vec2 opposite{circle.centre.x - circle.radius, circle.centre.y - circle.radius};
   if (!IsFinite(corner) || !IsFinite(opposite)) return OUT_OF_RANGE;
   outline.circles.push_back(circle);
   return std::nullopt;
@@ -41,8 +41,7 @@ std::optional<std::string> AddArc(const TokenRow& row, FigureOutline& outline) {
   const double tilt = TokenRow::ToDouble(row[7]);
   const double from = TokenRow::ToDouble(row[4]) + tilt;
   const double to = TokenRow::ToDouble(row[5]) + tilt;
-  double sweep = to - from;
-  if (sweep < 0.0) sweep += 360.0;
+  const double sweep = ArcSweep(from, to);
   if (!std::isfinite(sweep)) return OUT_OF_RANGE;
   ArcPiece arc;
   arc.centre = PointOf(row, 1);
@@ -67,7 +66,7 @@ void IncludeArc(const ArcPiece& arc, BoundingBox& box) {
   for (auto quarter = static_cast<int>(std::ceil(first)); quarter <= std::floor(last); ++quarter) {
     const auto axis = static_cast<std::size_t>(((quarter % 4) + 4) % 4);
     box.Include(
-        Point{arc.centre.x + arc.radius * AXIS_X[axis], arc.centre.y + arc.radius * AXIS_Y[axis]});
+        Vec2{arc.centre.x + arc.radius * AXIS_X[axis], arc.centre.y + arc.radius * AXIS_Y[axis]});
   }
 }
 
@@ -76,8 +75,8 @@ void IncludeArc(const ArcPiece& arc, BoundingBox& box) {
 std::optional<std::string> ReadFigureLine(std::string_view line, FigureOutline& outline) {
   TokenRow row;
   row.Split(std::string(line), " ");
-  if (row[0] != "ci" && !row[3].empty() && row[4].empty()) return AddSegment(row, outline);
-  if (row[0] != "ci") return std::nullopt;
+  if (IsLineRecord(row)) return AddSegment(row, outline);
+  if (!IsCircleRecord(row)) return std::nullopt;
   if (row[4].empty()) return AddCircle(row, outline);
   if (row[6] == "1") return AddArc(row, outline);
   return std::nullopt;

@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Vec2.h"
 #include "preview/ArcPiece.h"
-#include "preview/Point.h"
 #include "preview/ViewBox.h"
 
 namespace kanvo4::preview {
 
 struct OutlineSegment {
-  Point from;
-  Point to;
+  Vec2 from;
+  Vec2 to;
 };
 
 struct OutlineCircle {
-  Point centre;
+  Vec2 centre;
   double radius = 0.0;
 };
 

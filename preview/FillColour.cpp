@@ -11,7 +11,7 @@ std::uint8_t ByteOf(std::int32_t packed, int shift) {
 }  // namespace
 
 std::optional<FillColour> UnpackColour(std::int32_t packed) {
-  if (packed == HOST_LINE_COLOUR) return NEUTRAL_GREY;
+  if (packed == USE_HOST_COLOUR) return NEUTRAL_GREY;
   if (packed < 0 || packed > LARGEST_PACKED_COLOUR) return std::nullopt;
   return FillColour{ByteOf(packed, 0), ByteOf(packed, 8), ByteOf(packed, 16)};
 }

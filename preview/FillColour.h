@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/ColourValue.h"
+
 namespace kanvo4::preview {
 
-// The packed colour that stands for "the host's line colour".
-inline constexpr std::int32_t HOST_LINE_COLOUR = 20000000;
 inline constexpr std::int32_t LARGEST_PACKED_COLOUR = 0xFFFFFF;
 
 struct FillColour {

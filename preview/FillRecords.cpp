@@ -62,13 +62,13 @@ std::optional<std::string> ReadArcPiece(const TokenRow& row, FillColour colour,
   if (!ParseInteger(row[ARC_FIELDS], code)) {
     return "fill code \"" + QuotedLine(row[ARC_FIELDS]) + "\" is not an integer";
   }
-  if (code != FILL_SEGMENT && code != FILL_TANGENTS) {
+  if (code != ARC_FILL_SEGMENT && code != ARC_FILL_TANGENTS) {
     return "fill code " + row[ARC_FIELDS] + " is neither 5 nor -1";
   }
   const ArcPiece piece{{v[0], v[1]}, v[2], v[3], v[4], v[5], v[6], code, colour};
   if (!IsDrawable(OutlineOf(piece))) {
-    return code == FILL_TANGENTS ? "the piece is too large, or its sweep reaches half a turn"
-                                 : "the piece is too large";
+    return code == ARC_FILL_TANGENTS ? "the piece is too large, or its sweep reaches half a turn"
+                                     : "the piece is too large";
   }
   records.arcPieces.push_back(piece);
   return std::nullopt;

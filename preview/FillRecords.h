@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Vec2.h"
 #include "preview/ArcPiece.h"
 #include "preview/FillColour.h"
-#include "preview/Point.h"
 
 namespace kanvo4::preview {
 
 // One "sl" record: a filled triangle.
 struct FillTriangle {
-  Point a;
-  Point b;
-  Point c;
+  Vec2 a;
+  Vec2 b;
+  Vec2 c;
   FillColour colour;
 };
 

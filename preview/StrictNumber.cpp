@@ -6,22 +6,28 @@
 
 namespace kanvo4::preview {
 
-bool ParseFiniteNumber(std::string_view field, double& value) {
-  const char* const end = field.data() + field.size();
-  double parsed = 0.0;
-  const auto [stop, error] = std::from_chars(field.data(), end, parsed);
-  if (field.empty() || error != std::errc() || stop != end || !std::isfinite(parsed)) return false;
-  value = parsed;
-  return true;
-}
+namespace {
 
-bool ParseInteger(std::string_view field, std::int32_t& value) {
+// The whole field, nothing before or after it, as one number.
+template <typename Number>
+bool ParseWhole(std::string_view field, Number& value) {
   const char* const end = field.data() + field.size();
-  std::int32_t parsed = 0;
+  Number parsed{};
   const auto [stop, error] = std::from_chars(field.data(), end, parsed);
   if (field.empty() || error != std::errc() || stop != end) return false;
   value = parsed;
   return true;
 }
+
+}  // namespace
+
+bool ParseFiniteNumber(std::string_view field, double& value) {
+  double parsed = 0.0;
+  if (!ParseWhole(field, parsed) || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseInteger(std::string_view field, std::int32_t& value) { return ParseWhole(field, value); }
 
 }  // namespace kanvo4::preview

@@ -14,6 +14,6 @@ std::string SvgNumber(double value) {
   return std::string(buffer.data(), end);
 }
 
-std::string SvgPoint(Point p) { return SvgNumber(p.x) + "," + SvgNumber(-p.y); }
+std::string SvgPoint(Vec2 p) { return SvgNumber(p.x) + "," + SvgNumber(-p.y); }
 
 }  // namespace kanvo4::preview

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "preview/Point.h"
+#include "engine/Vec2.h"
 
 namespace kanvo4::preview {
 
@@ -11,6 +11,6 @@ namespace kanvo4::preview {
 std::string SvgNumber(double value);
 
 // "x,y" in picture coordinates: the drawing's y turned downwards.
-std::string SvgPoint(Point p);
+std::string SvgPoint(Vec2 p);
 
 }  // namespace kanvo4::preview

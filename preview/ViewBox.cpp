@@ -5,7 +5,7 @@
 
 namespace kanvo4::preview {
 
-void BoundingBox::Include(Point p) {
+void BoundingBox::Include(Vec2 p) {
   if (empty_) {
     minX_ = maxX_ = p.x;
     minY_ = maxY_ = p.y;
@@ -20,7 +20,7 @@ void BoundingBox::Include(Point p) {
 
 bool FitView(const BoundingBox& box, ViewBox& view) {
   BoundingBox shown = box;
-  if (shown.IsEmpty()) shown.Include(Point{0.0, 0.0});
+  if (shown.IsEmpty()) shown.Include(Vec2{0.0, 0.0});
   const double longer = std::max(shown.MaxX() - shown.MinX(), shown.MaxY() - shown.MinY());
   const double margin = std::max(0.05 * longer, 1.0);
   ViewBox fitted;

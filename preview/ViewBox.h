@@ -1,13 +1,13 @@
 #pragma once
 
-#include "preview/Point.h"
+#include "engine/Vec2.h"
 
 namespace kanvo4::preview {
 
 // The smallest axis-parallel box around the points given to it.
 class BoundingBox {
  public:
-  void Include(Point p);
+  void Include(Vec2 p);
   bool IsEmpty() const { return empty_; }
   double MinX() const { return minX_; }
   double MinY() const { return minY_; }

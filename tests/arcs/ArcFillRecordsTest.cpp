@@ -95,12 +95,7 @@ TEST(ArcFillRecords, HoleRecordsFollowTheLoopOrder) {
         figure.engine.loops.front().AddStraightEdge(line[0], line[1], line[2], line[3]);
       }
     }
-    figure.ExtractAll();
-    figure.engine.ClassifyNesting();
-    figure.engine.AssociateArcs();
-    figure.engine.ChainLoopEdges();
-    figure.engine.PrepareRegions();
-    figure.engine.FillRegions();
+    figure.FillPool();
     const std::vector<std::string>& lines = figure.engine.outputLines;
     ASSERT_EQ(lines.size(), 4u + 12u) << circleFirst;
     const std::size_t firstArc = circleFirst ? 0 : 12;

@@ -20,6 +20,14 @@ constexpr const char* kOpenPolyline = "0 0 10 0\r\n10 0 10 10\r\n";
 
 class EndToEnd : public ::testing::Test {
  protected:
+  // Fills `figure` in colour 255 with `arguments`; the bytes written.
+  std::string Fill(const std::string& figure, const std::vector<std::string>& arguments = {}) {
+    WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+    WriteBytes(folder / "temp.txt", figure);
+    EXPECT_EQ(RunKanvo4(folder.Path(), arguments).exitStatus, 0);
+    return ReadBytes(folder / "jwc_temp.txt");
+  }
+
   test::TempDir folder;
 };
 
@@ -38,11 +46,7 @@ TEST_F(EndToEnd, DefaultModeWritesTheStoredColour) {
 // The rectangle's one diagonal runs from its first vertex; the first
 // triangle starts at the first edge, the second at the edge that follows.
 TEST_F(EndToEnd, RectangleIsCutAlongItsDiagonal) {
-  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt", "0 0 4 0\r\n4 0 4 3\r\n4 3 0 3\r\n0 3 0 0\r\n");
-  const auto result = RunKanvo4(folder.Path(), {});
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
+  EXPECT_EQ(Fill("0 0 4 0\r\n4 0 4 3\r\n4 3 0 3\r\n0 3 0 0\r\n"),
             "lc10 255\r\n"
             "sl 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000\r\n"
             "sl 4.000000 3.000000 0.000000 3.000000 0.000000 0.000000\r\n");
@@ -51,31 +55,25 @@ TEST_F(EndToEnd, RectangleIsCutAlongItsDiagonal) {
 // Four corner triangles along the sides, four between the bridges: the
 // hole stays open.
 TEST_F(EndToEnd, SquareWithASquareHoleIsFilledAroundIt) {
-  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt",
-             "0 0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n4 4 6 4\n6 4 6 6\n6 6 4 6\n4 6 4 4\n");
-  EXPECT_EQ(RunKanvo4(folder.Path(), {}).exitStatus, 0);
-  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
-            "lc10 255\r\n"
-            "sl 0.000000 0.000000 10.000000 0.000000 6.000000 4.000000\r\n"
-            "sl 10.000000 0.000000 10.000000 10.000000 6.000000 6.000000\r\n"
-            "sl 10.000000 10.000000 0.000000 10.000000 4.000000 6.000000\r\n"
-            "sl 0.000000 10.000000 0.000000 0.000000 4.000000 6.000000\r\n"
-            "sl 0.000000 0.000000 4.000000 4.000000 4.000000 6.000000\r\n"
-            "sl 0.000000 0.000000 4.000000 4.000000 6.000000 4.000000\r\n"
-            "sl 6.000000 4.000000 10.000000 0.000000 6.000000 6.000000\r\n"
-            "sl 6.000000 6.000000 10.000000 10.000000 4.000000 6.000000\r\n");
+  EXPECT_EQ(
+      Fill("0 0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n4 4 6 4\n6 4 6 6\n6 6 4 6\n4 6 4 4\n"),
+      "lc10 255\r\n"
+      "sl 0.000000 0.000000 10.000000 0.000000 6.000000 4.000000\r\n"
+      "sl 10.000000 0.000000 10.000000 10.000000 6.000000 6.000000\r\n"
+      "sl 10.000000 10.000000 0.000000 10.000000 4.000000 6.000000\r\n"
+      "sl 0.000000 10.000000 0.000000 0.000000 4.000000 6.000000\r\n"
+      "sl 0.000000 0.000000 4.000000 4.000000 4.000000 6.000000\r\n"
+      "sl 0.000000 0.000000 4.000000 4.000000 6.000000 4.000000\r\n"
+      "sl 6.000000 4.000000 10.000000 0.000000 6.000000 6.000000\r\n"
+      "sl 6.000000 6.000000 10.000000 10.000000 4.000000 6.000000\r\n");
 }
 
 // The same figure read hole first, in scrambled order and directions: the
 // hole's loop comes first and the square is walked the other way round.
 TEST_F(EndToEnd, ScrambledSquareWithHoleInHostColour) {
-  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt",
-             "6 6 4 6\r\n4 4 6 4\r\n10 10 0 10\r\n0 0 10 0\r\n"
-             "4 6 4 4\r\n10 0 10 10\r\n6 4 6 6\r\n0 10 0 0\r\n");
-  EXPECT_EQ(RunKanvo4(folder.Path(), {"/J"}).exitStatus, 0);
-  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
+  EXPECT_EQ(Fill("6 6 4 6\r\n4 4 6 4\r\n10 10 0 10\r\n0 0 10 0\r\n"
+                 "4 6 4 4\r\n10 0 10 10\r\n6 4 6 6\r\n0 10 0 0\r\n",
+                 {"/J"}),
             "sl 0.000000 10.000000 10.000000 10.000000 6.000000 6.000000\r\n"
             "sl 10.000000 10.000000 10.000000 0.000000 6.000000 4.000000\r\n"
             "sl 10.000000 0.000000 0.000000 0.000000 4.000000 4.000000\r\n"
@@ -89,11 +87,7 @@ TEST_F(EndToEnd, ScrambledSquareWithHoleInHostColour) {
 // The bundled example: the circle's quarters become a hole bounded by the
 // circumscribed square, whose corners the four arc records fill back in.
 TEST_F(EndToEnd, RectangleWithRoundHole) {
-  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt",
-             "0 0 100 0\r\n100 0 100 60\r\n100 60 0 60\r\n0 60 0 0\r\nci 50 30 20\r\n");
-  EXPECT_EQ(RunKanvo4(folder.Path(), {}).exitStatus, 0);
-  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
+  EXPECT_EQ(Fill("0 0 100 0\r\n100 0 100 60\r\n100 60 0 60\r\n0 60 0 0\r\nci 50 30 20\r\n"),
             "lc10 255\r\n"
             "sl 0.000000 0.000000 100.000000 0.000000 70.000000 10.000000\r\n"
             "sl 100.000000 0.000000 100.000000 60.000000 70.000000 50.000000\r\n"
@@ -116,25 +110,22 @@ TEST_F(EndToEnd, RectangleWithRoundHole) {
 // "/W2" halves the pieces of an arc that bulges into a square; the arc's
 // records come first, as its loop is the square's own.
 TEST_F(EndToEnd, SquareWithArcBulgingInAtFactorTwo) {
-  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt",
-             "0 0 10 0\r\n10 0 10 10\r\nci 5 15 7.0710678 225 315 1 0\r\n0 10 0 0\r\n");
-  EXPECT_EQ(RunKanvo4(folder.Path(), {"/W2"}).exitStatus, 0);
-  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
-            "lc10 255\r\n"
-            "sc 5.000000 15.000000 7.071068 1.000000 0.000000 5.105088 0.392699 -1\r\n"
-            "sc 5.000000 15.000000 7.071068 1.000000 0.000000 4.712389 0.392699 -1\r\n"
-            "sc 5.000000 15.000000 7.071068 1.000000 0.000000 4.319690 0.392699 -1\r\n"
-            "sc 5.000000 15.000000 7.071068 1.000000 0.000000 3.926991 0.392699 -1\r\n"
-            "sl 0.000000 0.000000 10.000000 0.000000 9.005438 9.005438\r\n"
-            "sl 10.000000 0.000000 10.000000 10.000000 9.005438 9.005438\r\n"
-            "sl 9.005438 9.005438 7.705980 8.467185 0.000000 0.000000\r\n"
-            "sl 7.705980 8.467185 6.406523 7.928932 0.000000 0.000000\r\n"
-            "sl 6.406523 7.928932 5.000000 7.928932 0.000000 0.000000\r\n"
-            "sl 5.000000 7.928932 3.593477 7.928932 0.000000 0.000000\r\n"
-            "sl 3.593477 7.928932 2.294020 8.467185 0.000000 0.000000\r\n"
-            "sl 2.294020 8.467185 0.994562 9.005438 0.000000 0.000000\r\n"
-            "sl 0.994562 9.005438 0.000000 10.000000 0.000000 0.000000\r\n");
+  EXPECT_EQ(
+      Fill("0 0 10 0\r\n10 0 10 10\r\nci 5 15 7.0710678 225 315 1 0\r\n0 10 0 0\r\n", {"/W2"}),
+      "lc10 255\r\n"
+      "sc 5.000000 15.000000 7.071068 1.000000 0.000000 5.105088 0.392699 -1\r\n"
+      "sc 5.000000 15.000000 7.071068 1.000000 0.000000 4.712389 0.392699 -1\r\n"
+      "sc 5.000000 15.000000 7.071068 1.000000 0.000000 4.319690 0.392699 -1\r\n"
+      "sc 5.000000 15.000000 7.071068 1.000000 0.000000 3.926991 0.392699 -1\r\n"
+      "sl 0.000000 0.000000 10.000000 0.000000 9.005438 9.005438\r\n"
+      "sl 10.000000 0.000000 10.000000 10.000000 9.005438 9.005438\r\n"
+      "sl 9.005438 9.005438 7.705980 8.467185 0.000000 0.000000\r\n"
+      "sl 7.705980 8.467185 6.406523 7.928932 0.000000 0.000000\r\n"
+      "sl 6.406523 7.928932 5.000000 7.928932 0.000000 0.000000\r\n"
+      "sl 5.000000 7.928932 3.593477 7.928932 0.000000 0.000000\r\n"
+      "sl 3.593477 7.928932 2.294020 8.467185 0.000000 0.000000\r\n"
+      "sl 2.294020 8.467185 0.994562 9.005438 0.000000 0.000000\r\n"
+      "sl 0.994562 9.005438 0.000000 10.000000 0.000000 0.000000\r\n");
 }
 
 TEST_F(EndToEnd, HostColourModeRewritesTheTable) {

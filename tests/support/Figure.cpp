@@ -43,6 +43,10 @@ void FigureEngine::ExtractAll() {
 
 void FigureEngine::Fill(const Lines& lines, const std::vector<std::string>& circles) {
   SetPool(lines, circles);
+  FillPool();
+}
+
+void FigureEngine::FillPool() {
   ExtractAll();
   engine.ClassifyNesting();
   engine.AssociateArcs();

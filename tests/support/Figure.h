@@ -27,6 +27,9 @@ class FigureEngine {
   // Every stage from extraction to the fill records, as a run does them.
   void Fill(const Lines& lines, const std::vector<std::string>& circles = {});
 
+  // The same stages on the pool as it stands.
+  void FillPool();
+
   FakePlatform platform;
   RunEnvironment environment;
   Do1 engine;
