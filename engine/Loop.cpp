@@ -7,10 +7,6 @@ void Loop::AddStraightEdge(double x1, double y1, double x2, double y2) {
   kind = LOOP_PLAIN;
 }
 
-void EraseEdge(std::vector<Edge>& edges, std::size_t position) {
-  edges.erase(edges.begin() + static_cast<std::ptrdiff_t>(position));
-}
-
 const Loop& RelatedLoop(const std::vector<Loop>& loops, std::int32_t position) {
   return loops[static_cast<std::size_t>(position)];
 }

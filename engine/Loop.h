@@ -22,9 +22,6 @@ class Loop {
   std::vector<std::int32_t> relatedLoops;
 };
 
-// Removes the edge at `position`; the edges behind it keep their order.
-void EraseEdge(std::vector<Edge>& edges, std::size_t position);
-
 // The loop that an entry of relatedLoops names.
 const Loop& RelatedLoop(const std::vector<Loop>& loops, std::int32_t position);
 

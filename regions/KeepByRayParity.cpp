@@ -46,17 +46,11 @@ int RayParity(const std::vector<Edge>& boundary, const Vec2& point) {
 // or outer loop, outside a hole.
 void Do1::KeepByRayParity(const std::vector<Edge>& boundary, std::vector<Edge>& candidates,
                           std::int32_t loopKind) {
-  std::size_t i = 0;
-  while (i < candidates.size()) {
-    const int parity = RayParity(boundary, candidates[i].mid);
-    const bool outside = parity == 1;
-    const bool filledLoop = loopKind == LOOP_PLAIN || loopKind == LOOP_OUTER;
-    if ((filledLoop && outside) || (loopKind == LOOP_HOLE && !outside)) {
-      EraseEdge(candidates, i);
-    } else {
-      ++i;
-    }
-  }
+  const bool filledLoop = loopKind == LOOP_PLAIN || loopKind == LOOP_OUTER;
+  std::erase_if(candidates, [&](const Edge& candidate) {
+    const bool outside = RayParity(boundary, candidate.mid) == 1;
+    return (filledLoop && outside) || (loopKind == LOOP_HOLE && !outside);
+  });
 }
 
 }  // namespace kanvo4

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/Do1.h"
@@ -5,16 +6,14 @@
 namespace kanvo4 {
 namespace {
 
+// Each element removes its later duplicates; removals only ever happen
+// behind it, so one stable sweep of the tail per element does the same.
 void RemoveDuplicates(std::vector<Edge>& edges) {
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    std::size_t j = i + 1;
-    while (j < edges.size()) {
-      if (edges[i] == edges[j]) {
-        EraseEdge(edges, j);
-      } else {
-        ++j;
-      }
-    }
+    const Edge kept = edges[i];
+    const auto tail = edges.begin() + static_cast<std::ptrdiff_t>(i + 1);
+    edges.erase(std::remove_if(tail, edges.end(), [&](const Edge& edge) { return edge == kept; }),
+                edges.end());
   }
 }
 
@@ -38,16 +37,10 @@ void Do1::RemoveCovering(const std::vector<Edge>& reference, std::vector<Edge>& 
     candidates = snapshot;
   }
   for (std::size_t i = 0; i < snapshot.size() && !candidates.empty(); ++i) {
-    std::size_t j = 0;
-    while (j < candidates.size()) {
-      if (mode == 1 && snapshot[i] == candidates[j]) {
-        ++j;
-      } else if (Covers(candidates[j], snapshot[i])) {
-        EraseEdge(candidates, j);
-      } else {
-        ++j;
-      }
-    }
+    const Edge& snapshotEdge = snapshot[i];
+    std::erase_if(candidates, [&](const Edge& candidate) {
+      return !(mode == 1 && snapshotEdge == candidate) && Covers(candidate, snapshotEdge);
+    });
   }
 }
 
