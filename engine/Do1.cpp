@@ -9,7 +9,7 @@ Do1::Do1(std::int32_t fillColour, RunEnvironment& environment)
 
 void Do1::Run() {
   AddColourRecord();
-  // An unreadable "temp.txt" still gets a fresh "jwc_temp.txt" holding at
+  // An unreadable or too large figure still gets a fresh "jwc_temp.txt" holding at
   // most the colour record, so the host never takes up a stale fill.
   if (ReadInput()) {
     while (!loops.front().edges.empty()) {
@@ -18,9 +18,13 @@ void Do1::Run() {
     RemovePoolLoop();
     ClassifyNesting();
     AssociateArcs();
-    ChainLoopEdges();
-    PrepareRegions();
-    FillRegions();
+    if (RegionsWithinLimit()) {
+      ChainLoopEdges();
+      PrepareRegions();
+      FillRegions();
+    } else {
+      succeeded_ = false;
+    }
   } else {
     succeeded_ = false;
   }

@@ -32,6 +32,8 @@ class Do1 {
   void RemovePoolLoop();
   void ClassifyNesting();
   void AssociateArcs();
+  // False, with a message, when a region has more corners than can be cut.
+  bool RegionsWithinLimit();
   void ChainLoopEdges();
   void PrepareRegions();
   void FillRegions();

@@ -2,6 +2,7 @@
 
 #include "arcs/ArcHandler.h"
 #include "engine/Do1.h"
+#include "engine/WorkLimits.h"
 #include "io/LineReader.h"
 #include "io/Messages.h"
 #include "io/TokenRow.h"
@@ -28,6 +29,10 @@ bool Do1::ReadInput() {
     }
     if (IsCircleRecord(row)) {
       arcHandler.ParseCircleRecord(line, pool);
+    }
+    if (pool.edges.size() > MAX_FIGURE_EDGES) {
+      environment_.platform.ShowError(std::string(INPUT_FILE) + ": " + MSG_TOO_MANY_EDGES);
+      return false;
     }
   }
   if (status == LineReader::Status::Failed) {

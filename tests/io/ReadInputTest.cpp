@@ -83,6 +83,23 @@ TEST_F(ReadInputTest, EmptyFileGivesEmptyPool) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// Reading stops with a message once the figure holds more than 10000
+// edges, arc pieces included; exactly 10000 are read.
+TEST_F(ReadInputTest, FigureEdgeLimit) {
+  std::string lines;
+  for (int i = 0; i < 2000; ++i) lines += "0 0 1 1\n";
+  environment.runArgument = "/W1000";
+  EXPECT_EQ(Read("ci 0 0 10\nci 0 0 20\n" + lines).size(), 10000u);
+  EXPECT_TRUE(platform.messages.empty());
+
+  test::WriteBytes(folder / "temp.txt", "ci 0 0 10\nci 0 0 20\n" + lines + "0 0 1 1\n");
+  Do1 engine(0, environment);
+  EXPECT_FALSE(engine.ReadInput());
+  EXPECT_TRUE(engine.loops.empty());
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"temp.txt: 線が多すぎます\n"
+                                                        "円弧の分割も含めて10000本までです"});
+}
+
 TEST_F(ReadInputTest, MissingFileShowsMessageAndAppendsNoPool) {
   Do1 engine(0, environment);
   EXPECT_FALSE(engine.ReadInput());

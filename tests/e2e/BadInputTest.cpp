@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/Figure.h"
+#include "support/Files.h"
+
+// Whatever the host or a user leaves in the folder, the program ends in
+// order: a defined "jwc_temp.txt", no stray file, the colour table kept.
+namespace kanvo4 {
+namespace {
+
+using test::ColourFile;
+using test::FileNames;
+using test::ReadBytes;
+using test::RunKanvo4;
+using test::WriteBytes;
+using namespace std::string_literals;
+
+constexpr const char* kRectangle = "0 0 4 0\n4 0 4 3\n4 3 0 3\n0 3 0 0\n";
+constexpr const char* kRectangleFill =
+    "lc10 255\r\n"
+    "sl 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000\r\n"
+    "sl 4.000000 3.000000 0.000000 3.000000 0.000000 0.000000\r\n";
+constexpr const char* kNothingFilled = "lc10 255\r\n";
+
+// The exact decimal value of the double nearest to 1e308.
+const std::string kHugeRadius =
+    "100000000000000001097906362944045541740492309677311846336810682903157585404911491537163"
+    "328978494688899061249669721172515611590283743140088328307009198146046031271664502933027"
+    "185697489699588559043338384466165001178426897626212945177628091195786707458122783970171"
+    "784415105291802893207873272974885715430223118336.000000";
+
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string result;
+  result.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+// Every byte but the blank and the line feed, so each line is one token.
+std::string GarbageLine() {
+  std::string line;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte != ' ' && byte != '\n') line += static_cast<char>(byte);
+  }
+  return line + "\n";
+}
+
+std::string QuarterSc(const std::string& centreAndRadius, const std::string& start) {
+  return "sc " + centreAndRadius + " 1.000000 0.000000 " + start + " 1.570796 5\r\n";
+}
+
+struct FigureCase {
+  std::string name;
+  std::string figure;
+  std::string argument;
+  std::string fill;
+};
+
+class BadFigure : public ::testing::TestWithParam<FigureCase> {
+ protected:
+  test::TempDir folder;
+};
+
+TEST_P(BadFigure, EndsWithItsDefinedFill) {
+  const FigureCase& c = GetParam();
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", c.figure);
+  std::vector<std::string> arguments;
+  if (!c.argument.empty()) arguments.push_back(c.argument);
+  const auto result = RunKanvo4(folder.Path(), arguments);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), c.fill);
+  EXPECT_EQ(ReadBytes(folder / "Iro.txt"), ColourFile(255, 0));
+  EXPECT_EQ(FileNames(folder.Path()),
+            (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
+}
+
+const std::string kRectangleLastLineOpen = "0 0 4 0\n4 0 4 3\n4 3 0 3\n0 3 0 0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadFigure,
+    ::testing::Values(
+        FigureCase{"EmptyFile", "", "", kNothingFilled},
+        FigureCase{"OnlyLineEnds", "\r\n\r\n\n\r\n", "", kNothingFilled},
+        FigureCase{"NoFinalLineEnd", kRectangleLastLineOpen, "", kRectangleFill},
+        FigureCase{"GarbageAndNulBytesBetweenLines",
+                   GarbageLine() + "0 0 4 0\n" + "\0\0\0\n"s + GarbageLine() +
+                       "4 0 4 3\n4 3 0 3\n\xff\xfe\r\n0 3 0 0\n",
+                   "", kRectangleFill},
+        // A token is read up to its first byte that is no part of a number.
+        FigureCase{"NulAfterTheNumbers", "0 0 4 0\0x\n4 0 4 3\0\n4 3 0 3\n0 3 0 0\0\0\n"s, "",
+                   kRectangleFill},
+        FigureCase{"MegabyteLines",
+                   std::string(1 << 20, 'x') + "\n" + std::string(1 << 20, ' ') + kRectangle +
+                       Repeated("1 ", 1 << 19) + "\n",
+                   "", kRectangleFill},
+        FigureCase{"MillionShortLines", Repeated("1\n", 1000000) + kRectangle, "", kRectangleFill},
+        // Hexadecimal forms and words are no numbers and read as 0.
+        FigureCase{"WordsAndHexadecimalReadAsZero",
+                   "0x10 nan 4 inf\n4 -nan 4 3\n4 3 INF 3\n0X7 3 0 0x0\n", "", kRectangleFill},
+        FigureCase{"HugeAndTinyNumbersInOpenLines",
+                   "1e308 1e308 -1e308 -1e308\n1e-320 0 99999999999999999999 5\n"
+                   "1e999 -1e999 1 1\n",
+                   "", kNothingFilled},
+        FigureCase{"CoordinatesBeyondTheToleranceGrid",
+                   "300000 0 300004 0\n300004 0 300004 3\n300004 3 300000 3\n300000 3 300000 0\n",
+                   "",
+                   "lc10 255\r\n"
+                   "sl 300000.000000 0.000000 300004.000000 0.000000 300004.000000 3.000000\r\n"
+                   "sl 300004.000000 3.000000 300000.000000 3.000000 300000.000000 0.000000\r\n"},
+        // The grid's order turns over at 214748.3648: the first triangle
+        // then starts at the rectangle's right end.
+        FigureCase{"RectangleAcrossTheGridsTurnOver",
+                   "214746 0 214750 0\n214750 0 214750 3\n214750 3 214746 3\n214746 3 214746 0\n",
+                   "",
+                   "lc10 255\r\n"
+                   "sl 214750.000000 0.000000 214746.000000 0.000000 214750.000000 3.000000\r\n"
+                   "sl 214746.000000 0.000000 214746.000000 3.000000 214750.000000 3.000000\r\n"},
+        // The point at the corner becomes the loop's first side; no
+        // triangle has a side of length 0, so the fill stops at once.
+        FigureCase{"ZeroLengthLines", "0 0 0 0\n0 0 4 0\n4 0 4 3\n2 2 2 2\n4 3 0 3\n0 3 0 0\n", "",
+                   kNothingFilled},
+        FigureCase{"ThreeCollinearEdgesMakeAFlatTriangle", "0 0 1 0\n1 0 2 0\n2 0 0 0\n", "",
+                   "lc10 255\r\nsl 0.000000 0.000000 1.000000 0.000000 2.000000 0.000000\r\n"},
+        FigureCase{"FourCollinearEdgesMakeNothing", "0 0 1 0\n1 0 2 0\n2 0 3 0\n3 0 0 0\n", "",
+                   kNothingFilled},
+        FigureCase{"CircleOfNegativeRadius", "ci 5 5 -3\n", "",
+                   "lc10 255\r\n" + QuarterSc("5.000000 5.000000 -3.000000", "0.000000") +
+                       QuarterSc("5.000000 5.000000 -3.000000", "1.570796") +
+                       QuarterSc("5.000000 5.000000 -3.000000", "3.141593") +
+                       QuarterSc("5.000000 5.000000 -3.000000", "4.712389") +
+                       "sl 2.000000 5.000000 5.000000 2.000000 8.000000 5.000000\r\n"
+                       "sl 8.000000 5.000000 5.000000 8.000000 2.000000 5.000000\r\n"},
+        // Its chord ends overflow and meet on the grid: four records, no triangle.
+        FigureCase{"CircleOfHugeRadius", "ci 0 0 1e308\n", "",
+                   "lc10 255\r\n" + QuarterSc("0.000000 0.000000 " + kHugeRadius, "0.000000") +
+                       QuarterSc("0.000000 0.000000 " + kHugeRadius, "1.570796") +
+                       QuarterSc("0.000000 0.000000 " + kHugeRadius, "3.141593") +
+                       QuarterSc("0.000000 0.000000 " + kHugeRadius, "4.712389")},
+        FigureCase{"ArcsOfHugeAngles",
+                   "ci 0 0 10 0 1e12 1 0\nci 0 0 10 -1e300 1e300 1 0\nci 0 0 10 0 1e999 1 0\n", "",
+                   kNothingFilled},
+        FigureCase{"FactorZero", "ci 0 0 10\n", "/W0", kNothingFilled},
+        FigureCase{"FactorNegative", "ci 0 0 10\n", "/W-3", kNothingFilled},
+        FigureCase{"FactorOfLetters", "ci 0 0 10\n", "/Wz", kNothingFilled},
+        // Only the leading digits count: "/W1x" is the plain factor 1.
+        FigureCase{"FactorWithTrailingLetters", "ci 5 5 -3\n", "/W1x",
+                   "lc10 255\r\n" + QuarterSc("5.000000 5.000000 -3.000000", "0.000000") +
+                       QuarterSc("5.000000 5.000000 -3.000000", "1.570796") +
+                       QuarterSc("5.000000 5.000000 -3.000000", "3.141593") +
+                       QuarterSc("5.000000 5.000000 -3.000000", "4.712389") +
+                       "sl 2.000000 5.000000 5.000000 2.000000 8.000000 5.000000\r\n"
+                       "sl 8.000000 5.000000 5.000000 8.000000 2.000000 5.000000\r\n"}),
+    test::CaseName{});
+
+struct RefusedCase {
+  std::string name;
+  std::string figure;
+  std::string argument;
+  std::string message;
+};
+
+class TooLargeFigure : public ::testing::TestWithParam<RefusedCase> {
+ protected:
+  test::TempDir folder;
+};
+
+const std::string kTooManyLines =
+    "Kanvo4: temp.txt: 線が多すぎます\n円弧の分割も含めて10000本までです\n";
+const std::string kTooManyCorners =
+    "Kanvo4: temp.txt: 領域の角が多すぎます\n穴も含めて1つの領域に500個までです\n";
+
+// The 501 corners of a regular polygon of radius 1000.
+std::string Polygon501() {
+  std::vector<Vec2> corners;
+  for (int k = 0; k < 501; ++k) {
+    const double angle = 2.0 * 3.141592653589793 * static_cast<double>(k) / 501.0;
+    corners.emplace_back(1000.0 * std::cos(angle), 1000.0 * std::sin(angle));
+  }
+  std::string text;
+  for (const auto& line : test::PolygonLines(corners)) {
+    text += std::to_string(line[0]) + " " + std::to_string(line[1]) + " " +
+            std::to_string(line[2]) + " " + std::to_string(line[3]) + "\n";
+  }
+  return text;
+}
+
+// A figure too large to fill leaves only the colour record, with a message
+// and exit status 1, however far reading had got.
+TEST_P(TooLargeFigure, IsRefusedWithAMessage) {
+  const RefusedCase& c = GetParam();
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", c.figure);
+  WriteBytes(folder / "jwc_temp.txt", "sl 0 0 1 0 1 1\r\n");
+  std::vector<std::string> arguments;
+  if (!c.argument.empty()) arguments.push_back(c.argument);
+  const auto result = RunKanvo4(folder.Path(), arguments);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError, c.message);
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), kNothingFilled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TooLargeFigure,
+    ::testing::Values(
+        RefusedCase{"TenThousandAndOneLines", Repeated("0 0 1 1\n", 10001), "", kTooManyLines},
+        RefusedCase{"MillionLines", Repeated("0 0 1 1\n", 1000000), "", kTooManyLines},
+        // Three circles of 4000 pieces each at the largest factor.
+        RefusedCase{"FinestCircles", Repeated("ci 0 0 10\n", 3), "/W99999999999", kTooManyLines},
+        RefusedCase{"RegionOf501Corners", Polygon501(), "", kTooManyCorners},
+        // Each round hole has 320 corners, two tangents for each of its 160
+        // pieces; the square cut around both would have 644.
+        RefusedCase{"HolesCountWithTheirRegion",
+                    "-20 -20 20 -20\n20 -20 20 20\n20 20 -20 20\n-20 20 -20 -20\n"
+                    "ci -10 0 5\nci 10 0 5\n",
+                    "/W40", kTooManyCorners}),
+    test::CaseName{});
+
+struct ColourTableCase {
+  std::string name;
+  std::string table;
+  std::string colourRecord;
+};
+
+class BadColourTable : public ::testing::TestWithParam<ColourTableCase> {
+ protected:
+  test::TempDir folder;
+};
+
+// Each line is read as a whole number from its start; the table itself is
+// never rewritten by a plain fill.
+TEST_P(BadColourTable, GivesItsLineSixteenAndStaysAsItWas) {
+  const ColourTableCase& c = GetParam();
+  WriteBytes(folder / "Iro.txt", c.table);
+  WriteBytes(folder / "temp.txt", "0 0 10 0\n");
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), c.colourRecord);
+  EXPECT_EQ(ReadBytes(folder / "Iro.txt"), c.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadColourTable,
+    ::testing::Values(ColourTableCase{"Garbage", Repeated("\x01\xff\0abc\r\n"s, 16), "lc10 0\r\n"},
+                      // Lines past the end of the file read as empty lines, that is 0.
+                      ColourTableCase{"Empty", "", "lc10 0\r\n"},
+                      ColourTableCase{"TooFewLines", "1\r\n2\r\n3\r\n", "lc10 0\r\n"},
+                      ColourTableCase{"TooManyLines",
+                                      Repeated("7\r\n", 15) + "255\r\n" + Repeated("999\n", 4),
+                                      "lc10 255\r\n"},
+                      ColourTableCase{"HugeNumber", Repeated("0\n", 15) + "99999999999999999999\n",
+                                      "lc10 2147483647\r\n"},
+                      ColourTableCase{"HugeNegativeNumber",
+                                      Repeated("0\n", 15) + "-99999999999999999999\n",
+                                      "lc10 -2147483648\r\n"},
+                      ColourTableCase{"LeadingBlanksAndTrailingText",
+                                      Repeated("0\n", 15) + "  +42abc", "lc10 42\r\n"}),
+    test::CaseName{});
+
+class BadFolder : public ::testing::Test {
+ protected:
+  test::TempDir folder;
+};
+
+// The read fails after the open, so the message names the full path; the
+// fill then takes the host's line colour, as for a missing table.
+TEST_F(BadFolder, DirectoryNamedLikeTheColourTable) {
+  std::filesystem::create_directory(folder / "Iro.txt");
+  WriteBytes(folder / "temp.txt", kRectangle);
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "Kanvo4: " + (folder / "Iro.txt").string() +
+                                      ": ファイルがありません\n書き込み線色を使います\n");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"),
+            "sl 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000\r\n"
+            "sl 4.000000 3.000000 0.000000 3.000000 0.000000 0.000000\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "Iro.txt"));
+}
+
+TEST_F(BadFolder, DirectoryNamedLikeTheFigure) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  std::filesystem::create_directory(folder / "temp.txt");
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError,
+            "Kanvo4: " + (folder / "temp.txt").string() + ": ファイルがありません\n");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), kNothingFilled);
+}
+
+// Nothing can be created beside the old files, so both stay as they were.
+TEST_F(BadFolder, ReadOnlyWorkingFolder) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", kRectangle);
+  WriteBytes(folder / "jwc_temp.txt", "sl 0 0 1 0 1 1\r\n");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  const auto result = test::RunKanvo4Unprivileged(folder.Path(), {"/J"});
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  if (!result.privilegesDropped) {
+    GTEST_SKIP() << "root's file access override cannot be dropped here";
+  }
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError,
+            "Kanvo4: Iro.txt: ファイルに書き込めません\n"
+            "Kanvo4: jwc_temp.txt: ファイルに書き込めません\n");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "sl 0 0 1 0 1 1\r\n");
+  EXPECT_EQ(ReadBytes(folder / "Iro.txt"), ColourFile(255, 0));
+  EXPECT_EQ(FileNames(folder.Path()),
+            (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
+}
+
+TEST_F(BadFolder, ReadOnlyFill) {
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", kRectangle);
+  WriteBytes(folder / "jwc_temp.txt", "sl 0 0 1 0 1 1\r\n");
+  std::filesystem::permissions(folder / "jwc_temp.txt", std::filesystem::perms::owner_read);
+  const auto result = RunKanvo4(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.standardError, "Kanvo4: jwc_temp.txt: ファイルに書き込めません\n");
+  EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), "sl 0 0 1 0 1 1\r\n");
+  EXPECT_EQ(FileNames(folder.Path()),
+            (std::vector<std::string>{"Iro.txt", "jwc_temp.txt", "temp.txt"}));
+}
+
+}  // namespace
+}  // namespace kanvo4
