@@ -27,6 +27,9 @@ void Do1::PrepareLoop(Loop& loop) {
   }
   RemoveCovering(candidates, candidates, 1);
   KeepByRayParity(boundary, candidates, loop.kind);
+  // The candidates took the square of the corner count; the few kept stay
+  // with the loop until it is filled.
+  candidates.shrink_to_fit();
   loop.diagonals = std::move(candidates);
 }
 

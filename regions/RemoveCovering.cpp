@@ -1,20 +1,25 @@
-#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <set>
 
 #include "engine/Do1.h"
+#include "engine/Quantise.h"
+#include "regions/CoveringIndex.h"
 
 namespace kanvo4 {
 namespace {
 
-// Each element removes its later duplicates; removals only ever happen
-// behind it, so one stable sweep of the tail per element does the same.
+// Two edges are the same exactly when their ends fall in the same grid cells.
+std::array<std::int32_t, 4> GridKey(const Edge& edge) {
+  return {Quantise(edge.start.x), Quantise(edge.start.y), Quantise(edge.end.x),
+          Quantise(edge.end.y)};
+}
+
+// Keeps the first of every set of same edges, in list order.
 void RemoveDuplicates(std::vector<Edge>& edges) {
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    const Edge kept = edges[i];
-    const auto tail = edges.begin() + static_cast<std::ptrdiff_t>(i + 1);
-    edges.erase(std::remove_if(tail, edges.end(), [&](const Edge& edge) { return edge == kept; }),
-                edges.end());
-  }
+  std::set<std::array<std::int32_t, 4>> seen;
+  std::erase_if(edges, [&](const Edge& edge) { return !seen.insert(GridKey(edge)).second; });
 }
 
 // The candidate lies on the reference's line and reaches past both its ends.
@@ -28,7 +33,8 @@ bool Covers(const Edge& candidate, const Edge& reference) {
 
 // Mode 2 drops candidates that run along a reference edge; mode 1 (the same
 // list for both) drops duplicates, then what contains a shorter collinear
-// element. The references are a snapshot: a removed candidate still removes.
+// element. The references are a snapshot: a removed candidate still removes,
+// so whether a candidate goes depends on the references alone.
 void Do1::RemoveCovering(const std::vector<Edge>& reference, std::vector<Edge>& candidates,
                          int mode) {
   std::vector<Edge> snapshot = reference;
@@ -36,12 +42,17 @@ void Do1::RemoveCovering(const std::vector<Edge>& reference, std::vector<Edge>& 
     RemoveDuplicates(snapshot);
     candidates = snapshot;
   }
-  for (std::size_t i = 0; i < snapshot.size() && !candidates.empty(); ++i) {
-    const Edge& snapshotEdge = snapshot[i];
-    std::erase_if(candidates, [&](const Edge& candidate) {
-      return !(mode == 1 && snapshotEdge == candidate) && Covers(candidate, snapshotEdge);
-    });
-  }
+  const CoveringIndex index(snapshot);
+  std::vector<std::size_t> nearby;
+  std::erase_if(candidates, [&](const Edge& candidate) {
+    index.Nearby(candidate, nearby);
+    for (const std::size_t k : nearby) {
+      if (!(mode == 1 && snapshot[k] == candidate) && Covers(candidate, snapshot[k])) {
+        return true;
+      }
+    }
+    return false;
+  });
 }
 
 }  // namespace kanvo4

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "support/Figure.h"
 
 namespace kanvo4 {
@@ -84,6 +87,35 @@ TEST(RemoveCovering, SameListModeDropsDuplicatesAndKeepsTheShorterPieces) {
                             Segment(2, 0, 4, 0), Segment(0, 0, 2, 0), Segment(0, 0, 3, 3)};
   Do1::RemoveCovering(list, list, 1);
   EXPECT_EQ(test::Describe(list), "(0,0)>(2,0) (2,0)>(4,0) (0,0)>(3,3)");
+}
+
+// Collinear pieces on lines of every kind: flat, steep (under 0.01 wide),
+// vertical, far from the origin and at infinity. Lines less than 0.01
+// apart count as one; an infinite end falls in the grid cell of 0.
+TEST(RemoveCovering, SameListModeFindsCoveringPiecesOnLinesOfAnySlope) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::vector<Edge>> lists = {
+      {Segment(0, 5, 9, 5), Segment(3, 5, 4, 5), Segment(0, 5.005, 9, 5.005)},
+      {Segment(7, 0, 7, 9), Segment(7, 2, 7, 3), Segment(7.004, 1, 7.004, 9.5)},
+      {Segment(7, 0, 7.005, 9), Segment(7.001, 2, 7.002, 4), Segment(7.02, 0, 7.02, 9)},
+      {Segment(1e6, 1e6, 1e6 + 1, 1e6 + 3), Segment(1e6 + 0.25, 1e6 + 0.75, 1e6 + 0.5, 1e6 + 1.5)},
+      {Segment(0, 0, 1e-3, 1e12), Segment(0, 0, 1e-4, 1e11)},
+      {Segment(inf, 0, inf, 5), Segment(inf, 1, inf, 2), Segment(0, 0, inf, 0),
+       Segment(2, 0, 3, 0)},
+  };
+  const std::vector<std::string> kept = {
+      "(3,5)>(4,5)",
+      "(7,2)>(7,3) (7.004,1)>(7.004,9.5)",
+      "(7.001,2)>(7.002,4) (7.02,0)>(7.02,9)",
+      "(1000000.25,1000000.75)>(1000000.5,1000001.5)",
+      "(0,0)>(1e-04,1e+11)",
+      "(inf,1)>(inf,2) (0,0)>(inf,0) (2,0)>(3,0)",
+  };
+  for (std::size_t k = 0; k < lists.size(); ++k) {
+    std::vector<Edge> list = lists[k];
+    Do1::RemoveCovering(list, list, 1);
+    EXPECT_EQ(test::Describe(list), kept[k]) << "list " << k;
+  }
 }
 
 TEST(KeepByRayParity, KeepsInsideForFilledLoopsAndOutsideForHoles) {
