@@ -56,6 +56,8 @@ void Do1::JoinHoles(Loop& outer) {
   FilterAgainstHoles(loops, holes, segments);
   RemoveCrossing(segments, segments);
   RemoveCovering(segments, segments, 1);
+  // Bridges between holes number the square of their corners; few are kept.
+  segments.shrink_to_fit();
   outer.diagonals = std::move(segments);
 }
 
