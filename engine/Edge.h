@@ -28,4 +28,12 @@ class Edge {
 // Same ends in the same direction, by the tolerant point test.
 bool operator==(const Edge& e, const Edge& f);
 
+// The grid cells of an edge's ends, for stages that test one edge often.
+struct EdgeCells {
+  GridPoint start;
+  GridPoint end;
+};
+
+inline EdgeCells CellsOf(const Edge& edge) { return {OnGrid(edge.start), OnGrid(edge.end)}; }
+
 }  // namespace kanvo4

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
+
 namespace kanvo4 {
 
 // A point or vector. Points are compared only through their quantised
@@ -12,6 +15,17 @@ class Vec2 {
   double y = 0.0;
   double x = 0.0;
 };
+
+// The tolerance-grid cell of a point. Point comparisons are comparisons of
+// cells, x first; stages that compare one point with many keep the cells.
+struct GridPoint {
+  std::int32_t x;
+  std::int32_t y;
+
+  friend auto operator<=>(const GridPoint&, const GridPoint&) = default;
+};
+
+GridPoint OnGrid(const Vec2& p);
 
 bool operator==(const Vec2& a, const Vec2& b);
 bool operator<(const Vec2& a, const Vec2& b);

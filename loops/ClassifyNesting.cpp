@@ -17,15 +17,16 @@ void MoveTestEdge(Edge& test) {
 // Counts the crossings of the ray that starts at test.start and runs away
 // from test.end with the edges of other; odd means inside. Moves of the test
 // edge stay with it for the caller's next loop.
-bool RayFindsInside(Edge& test, const Loop& other) {
+bool RayFindsInside(Edge& test, const Loop& other, const std::vector<EdgeCells>& cells) {
   int parity = 1;
   int moves = 0;
+  GridPoint testStart = OnGrid(test.start);
   std::size_t m = 0;
   while (m < other.edges.size()) {
-    const Edge& b = other.edges[m];
-    const Vec2 x = Do1::LineIntersection(test, b);
-    if (x == b.start || x == b.end) {
+    const GridPoint x = OnGrid(Do1::LineIntersection(test, other.edges[m]));
+    if (x == cells[m].start || x == cells[m].end) {
       MoveTestEdge(test);
+      testStart = OnGrid(test.start);
       parity = 1;
       moves = moves + 1;
       if (moves >= MAX_TEST_MOVES) {
@@ -34,8 +35,8 @@ bool RayFindsInside(Edge& test, const Loop& other) {
       m = 0;
       continue;
     }
-    const bool onSegment = !(x < b.start) && !(x > b.end);
-    if (onSegment && x < test.start) {
+    const bool onSegment = !(x < cells[m].start) && !(x > cells[m].end);
+    if (onSegment && x < testStart) {
       parity = -parity;
     }
     m = m + 1;
@@ -45,11 +46,12 @@ bool RayFindsInside(Edge& test, const Loop& other) {
 
 // Position of the first loop, in list order, that the rays from loop i's
 // edges find it inside, or the loop count when there is none.
-std::size_t FirstContainer(const std::vector<Loop>& loops, std::size_t i) {
+std::size_t FirstContainer(const std::vector<Loop>& loops,
+                           const std::vector<std::vector<EdgeCells>>& cells, std::size_t i) {
   for (const Edge& edge : loops[i].edges) {
     Edge test = edge;
     for (std::size_t k = 0; k < loops.size(); ++k) {
-      if (k != i && RayFindsInside(test, loops[k])) {
+      if (k != i && RayFindsInside(test, loops[k], cells[k])) {
         return k;
       }
     }
@@ -61,8 +63,13 @@ std::size_t FirstContainer(const std::vector<Loop>& loops, std::size_t i) {
 
 // Links each loop to the first loop, in list order, found to contain it.
 void Do1::ClassifyNesting() {
+  // Every edge is tested against many rays; its ends' cells are fixed.
+  std::vector<std::vector<EdgeCells>> cells(loops.size());
+  for (std::size_t k = 0; k < loops.size(); ++k) {
+    for (const Edge& edge : loops[k].edges) cells[k].push_back(CellsOf(edge));
+  }
   for (std::size_t i = 0; i < loops.size(); ++i) {
-    const std::size_t k = FirstContainer(loops, i);
+    const std::size_t k = FirstContainer(loops, cells, i);
     if (k == loops.size()) {
       continue;
     }

@@ -12,15 +12,16 @@ constexpr int MAX_RAY_SHIFTS = 10000;
 // +1 when an even number of boundary edges cross the horizontal ray to the
 // right of `point`. A ray through a vertex is moved up and the count starts
 // over; after too many moves the point counts as outside.
-int RayParity(const std::vector<Edge>& boundary, const Vec2& point) {
+int RayParity(const std::vector<Edge>& boundary, const std::vector<EdgeCells>& cells,
+              const Vec2& point) {
   Edge ray(0.0, point.y, RAY_LENGTH, point.y);
   int parity = 1;
   int shifts = 0;
   std::size_t k = 0;
   while (k < boundary.size()) {
-    const Edge& edge = boundary[k];
-    const Vec2 x = Do1::LineIntersection(ray, edge);
-    if (x == edge.start || x == edge.end) {
+    const Vec2 x = Do1::LineIntersection(ray, boundary[k]);
+    const GridPoint cell = OnGrid(x);
+    if (cell == cells[k].start || cell == cells[k].end) {
       ray.start.y = ray.start.y + RAY_SHIFT;
       ray.end.y = ray.end.y + RAY_SHIFT;
       parity = 1;
@@ -31,7 +32,7 @@ int RayParity(const std::vector<Edge>& boundary, const Vec2& point) {
       k = 0;
       continue;
     }
-    const bool hits = x.x != NO_POINT && !(x < edge.start) && !(x > edge.end);
+    const bool hits = x.x != NO_POINT && !(cell < cells[k].start) && !(cell > cells[k].end);
     if (hits && x.x > point.x) {
       parity = -parity;
     }
@@ -47,8 +48,10 @@ int RayParity(const std::vector<Edge>& boundary, const Vec2& point) {
 void Do1::KeepByRayParity(const std::vector<Edge>& boundary, std::vector<Edge>& candidates,
                           std::int32_t loopKind) {
   const bool filledLoop = loopKind == LOOP_PLAIN || loopKind == LOOP_OUTER;
+  std::vector<EdgeCells> cells;
+  for (const Edge& edge : boundary) cells.push_back(CellsOf(edge));
   std::erase_if(candidates, [&](const Edge& candidate) {
-    const bool outside = RayParity(boundary, candidate.mid) == 1;
+    const bool outside = RayParity(boundary, cells, candidate.mid) == 1;
     return (filledLoop && outside) || (loopKind == LOOP_HOLE && !outside);
   });
 }

@@ -8,19 +8,27 @@ namespace {
 
 // Both edges oriented: the crossing lies strictly inside both, so touching
 // at an end or passing through a vertex is no crossing.
-bool CrossProperly(const Edge& a, const Edge& b) {
+bool CrossProperly(const Edge& a, const EdgeCells& aCells, const Edge& b, const EdgeCells& bCells) {
   const Vec2 x = Do1::LineIntersection(a, b);
-  return x.x != NO_POINT && x > a.start && x < a.end && x > b.start && x < b.end;
+  if (x.x == NO_POINT) {
+    return false;
+  }
+  const GridPoint cell = OnGrid(x);
+  return cell > aCells.start && cell < aCells.end && cell > bCells.start && cell < bCells.end;
 }
 
-// Removed elements are only marked during a turn and squeezed out after it,
-// so a turn costs one pass over the list instead of one shift per removal.
+// The candidates with the grid cells of their ends. Removed elements are only
+// marked during a turn and squeezed out after it, so a turn costs one pass
+// over the list instead of one shift per removal.
 class MarkedList {
  public:
-  explicit MarkedList(std::vector<Edge>& edges) : edges_(edges), removed_(edges.size(), false) {}
+  explicit MarkedList(std::vector<Edge>& edges) : edges_(edges), removed_(edges.size(), false) {
+    for (const Edge& edge : edges) cells_.push_back(CellsOf(edge));
+  }
 
   std::size_t End() const { return edges_.size(); }
   const Edge& At(std::size_t k) const { return edges_[k]; }
+  const EdgeCells& CellsAt(std::size_t k) const { return cells_[k]; }
   void Remove(std::size_t k) { removed_[k] = true; }
 
   // The first element still present after position k (End() when none).
@@ -36,15 +44,19 @@ class MarkedList {
     std::size_t kept = 0;
     for (std::size_t k = 0; k < edges_.size(); ++k) {
       if (!removed_[k]) {
-        edges_[kept++] = edges_[k];
+        edges_[kept] = edges_[k];
+        cells_[kept] = cells_[k];
+        ++kept;
       }
     }
     edges_.resize(kept);
+    cells_.resize(kept);
     removed_.assign(kept, false);
   }
 
  private:
   std::vector<Edge>& edges_;
+  std::vector<EdgeCells> cells_;
   std::vector<bool> removed_;
 };
 
@@ -57,7 +69,8 @@ void SelectionTurn(MarkedList& list, std::size_t turn) {
   while (k < list.End() && current < list.End()) {
     if (k == current) {
       k = list.Next(k);
-    } else if (CrossProperly(list.At(current), list.At(k))) {
+    } else if (CrossProperly(list.At(current), list.CellsAt(current), list.At(k),
+                             list.CellsAt(k))) {
       list.Remove(k);
       if (k < current) {
         current = list.Next(current);
@@ -76,16 +89,20 @@ void SelectionTurn(MarkedList& list, std::size_t turn) {
 // still present at its turn removes what crosses it. Positions are not
 // corrected after a removal, so an element may take over a turn half-way.
 void Do1::RemoveCrossing(const std::vector<Edge>& reference, std::vector<Edge>& candidates) {
-  if (&reference == &candidates) {
-    MarkedList list(candidates);
-    for (std::size_t turn = 0; turn < list.End(); ++turn) {
-      SelectionTurn(list, turn);
+  const bool sameList = &reference == &candidates;
+  MarkedList list(candidates);
+  for (std::size_t i = 0; i < reference.size() && list.End() > 0; ++i) {
+    if (sameList) {
+      SelectionTurn(list, i);
+      continue;
     }
-    return;
-  }
-  for (std::size_t i = 0; i < reference.size() && !candidates.empty(); ++i) {
-    std::erase_if(candidates,
-                  [&](const Edge& candidate) { return CrossProperly(reference[i], candidate); });
+    const EdgeCells cells = CellsOf(reference[i]);
+    for (std::size_t k = 0; k < list.End(); ++k) {
+      if (CrossProperly(reference[i], cells, list.At(k), list.CellsAt(k))) {
+        list.Remove(k);
+      }
+    }
+    list.Squeeze();
   }
 }
 
