@@ -56,6 +56,17 @@ std::string QuarterSc(const std::string& centreAndRadius, const std::string& sta
   return "sc " + centreAndRadius + " 1.000000 0.000000 " + start + " 1.570796 5\r\n";
 }
 
+// A circle of radius -3 around (5, 5): every point lies opposite its angle,
+// 0 degrees at (2, 5) and 90 at (5, 2). Its four chords make a square, cut
+// along one diagonal; the four segments keep fill code 5.
+std::string NegativeRadiusFill() {
+  const std::string circle = "5.000000 5.000000 -3.000000";
+  return "lc10 255\r\n" + QuarterSc(circle, "0.000000") + QuarterSc(circle, "1.570796") +
+         QuarterSc(circle, "3.141593") + QuarterSc(circle, "4.712389") +
+         "sl 2.000000 5.000000 5.000000 2.000000 8.000000 5.000000\r\n"
+         "sl 8.000000 5.000000 5.000000 8.000000 2.000000 5.000000\r\n";
+}
+
 struct FigureCase {
   std::string name;
   std::string figure;
@@ -132,13 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "lc10 255\r\nsl 0.000000 0.000000 1.000000 0.000000 2.000000 0.000000\r\n"},
         FigureCase{"FourCollinearEdgesMakeNothing", "0 0 1 0\n1 0 2 0\n2 0 3 0\n3 0 0 0\n", "",
                    kNothingFilled},
-        FigureCase{"CircleOfNegativeRadius", "ci 5 5 -3\n", "",
-                   "lc10 255\r\n" + QuarterSc("5.000000 5.000000 -3.000000", "0.000000") +
-                       QuarterSc("5.000000 5.000000 -3.000000", "1.570796") +
-                       QuarterSc("5.000000 5.000000 -3.000000", "3.141593") +
-                       QuarterSc("5.000000 5.000000 -3.000000", "4.712389") +
-                       "sl 2.000000 5.000000 5.000000 2.000000 8.000000 5.000000\r\n"
-                       "sl 8.000000 5.000000 5.000000 8.000000 2.000000 5.000000\r\n"},
+        FigureCase{"CircleOfNegativeRadius", "ci 5 5 -3\n", "", NegativeRadiusFill()},
         // Its chord ends overflow and meet on the grid: four records, no triangle.
         FigureCase{"CircleOfHugeRadius", "ci 0 0 1e308\n", "",
                    "lc10 255\r\n" + QuarterSc("0.000000 0.000000 " + kHugeRadius, "0.000000") +
@@ -152,13 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"FactorNegative", "ci 0 0 10\n", "/W-3", kNothingFilled},
         FigureCase{"FactorOfLetters", "ci 0 0 10\n", "/Wz", kNothingFilled},
         // Only the leading digits count: "/W1x" is the plain factor 1.
-        FigureCase{"FactorWithTrailingLetters", "ci 5 5 -3\n", "/W1x",
-                   "lc10 255\r\n" + QuarterSc("5.000000 5.000000 -3.000000", "0.000000") +
-                       QuarterSc("5.000000 5.000000 -3.000000", "1.570796") +
-                       QuarterSc("5.000000 5.000000 -3.000000", "3.141593") +
-                       QuarterSc("5.000000 5.000000 -3.000000", "4.712389") +
-                       "sl 2.000000 5.000000 5.000000 2.000000 8.000000 5.000000\r\n"
-                       "sl 8.000000 5.000000 5.000000 8.000000 2.000000 5.000000\r\n"}),
+        FigureCase{"FactorWithTrailingLetters", "ci 5 5 -3\n", "/W1x", NegativeRadiusFill()}),
     test::CaseName{});
 
 struct RefusedCase {
