@@ -215,6 +215,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Three circles of 4000 pieces each at the largest factor.
         RefusedCase{"FinestCircles", Repeated("ci 0 0 10\n", 3), "/W99999999999", kTooManyLines},
         RefusedCase{"RegionOf501Corners", Polygon501(), "", kTooManyCorners},
+        // Found by fuzzing: each of these held the fill for minutes, the
+        // first two growing towards gigabytes. One circle of 4000 pieces is
+        // one region.
+        RefusedCase{"OneCircleAtTheFinestFactor", "ci 0 0 10\n", "/W1000", kTooManyCorners},
+        // 876 turns of one circle, 3504 pieces: the loops lying on one
+        // another make a region of more than 500 corners.
+        RefusedCase{"ArcOfManyTurns", "ci 0 0 5 0 315360 1 0\n", "", kTooManyCorners},
+        // Two arcs of 75 turns: 600 pieces on the same four corners.
+        RefusedCase{"TwoArcsOfManyTurns", "ci 0 0 5 90 27070 1\nci 0 0 5 90 27070 1\n", "",
+                    kTooManyCorners},
         // Each round hole has 320 corners, two tangents for each of its 160
         // pieces; the square cut around both would have 644.
         RefusedCase{"HolesCountWithTheirRegion",
