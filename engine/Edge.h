@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Codes.h"
 #include "engine/Vec2.h"
@@ -35,5 +36,12 @@ struct EdgeCells {
 };
 
 inline EdgeCells CellsOf(const Edge& edge) { return {OnGrid(edge.start), OnGrid(edge.end)}; }
+
+inline std::vector<EdgeCells> CellsOf(const std::vector<Edge>& edges) {
+  std::vector<EdgeCells> cells;
+  cells.reserve(edges.size());
+  for (const Edge& edge : edges) cells.push_back(CellsOf(edge));
+  return cells;
+}
 
 }  // namespace kanvo4

@@ -64,10 +64,8 @@ std::size_t FirstContainer(const std::vector<Loop>& loops,
 // Links each loop to the first loop, in list order, found to contain it.
 void Do1::ClassifyNesting() {
   // Every edge is tested against many rays; its ends' cells are fixed.
-  std::vector<std::vector<EdgeCells>> cells(loops.size());
-  for (std::size_t k = 0; k < loops.size(); ++k) {
-    for (const Edge& edge : loops[k].edges) cells[k].push_back(CellsOf(edge));
-  }
+  std::vector<std::vector<EdgeCells>> cells;
+  for (const Loop& loop : loops) cells.push_back(CellsOf(loop.edges));
   for (std::size_t i = 0; i < loops.size(); ++i) {
     const std::size_t k = FirstContainer(loops, cells, i);
     if (k == loops.size()) {

@@ -48,8 +48,7 @@ int RayParity(const std::vector<Edge>& boundary, const std::vector<EdgeCells>& c
 void Do1::KeepByRayParity(const std::vector<Edge>& boundary, std::vector<Edge>& candidates,
                           std::int32_t loopKind) {
   const bool filledLoop = loopKind == LOOP_PLAIN || loopKind == LOOP_OUTER;
-  std::vector<EdgeCells> cells;
-  for (const Edge& edge : boundary) cells.push_back(CellsOf(edge));
+  const std::vector<EdgeCells> cells = CellsOf(boundary);
   std::erase_if(candidates, [&](const Edge& candidate) {
     const bool outside = RayParity(boundary, cells, candidate.mid) == 1;
     return (filledLoop && outside) || (loopKind == LOOP_HOLE && !outside);

@@ -22,9 +22,8 @@ bool CrossProperly(const Edge& a, const EdgeCells& aCells, const Edge& b, const 
 // over the list instead of one shift per removal.
 class MarkedList {
  public:
-  explicit MarkedList(std::vector<Edge>& edges) : edges_(edges), removed_(edges.size(), false) {
-    for (const Edge& edge : edges) cells_.push_back(CellsOf(edge));
-  }
+  explicit MarkedList(std::vector<Edge>& edges)
+      : edges_(edges), cells_(CellsOf(edges)), removed_(edges.size(), false) {}
 
   std::size_t End() const { return edges_.size(); }
   const Edge& At(std::size_t k) const { return edges_[k]; }
