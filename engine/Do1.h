@@ -22,7 +22,8 @@ class Do1 {
   // The ten stages in their fixed order.
   void Run();
 
-  // False when "temp.txt" could not be read or "jwc_temp.txt" not written.
+  // False when "temp.txt" could not be read or was too large to fill, or
+  // "jwc_temp.txt" could not be written.
   bool Succeeded() const { return succeeded_; }
 
   // Stages, in the order Run calls them.
