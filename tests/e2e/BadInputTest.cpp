@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -67,9 +68,24 @@ std::string NegativeRadiusFill() {
          "sl 8.000000 5.000000 5.000000 8.000000 2.000000 5.000000\r\n";
 }
 
+// The bytes of "temp.txt", or how to make them: the large ones are made only
+// when their case runs, not whenever the test program starts.
+class FigureBytes {
+ public:
+  FigureBytes(std::string text) : text_(std::move(text)) {}
+  FigureBytes(const char* text) : text_(text) {}
+  explicit FigureBytes(std::string (*make)()) : make_(make) {}
+
+  std::string Get() const { return make_ != nullptr ? make_() : text_; }
+
+ private:
+  std::string text_;
+  std::string (*make_)() = nullptr;
+};
+
 struct FigureCase {
   std::string name;
-  std::string figure;
+  FigureBytes figure;
   std::string argument;
   std::string fill;
 };
@@ -82,7 +98,7 @@ class BadFigure : public ::testing::TestWithParam<FigureCase> {
 TEST_P(BadFigure, EndsWithItsDefinedFill) {
   const FigureCase& c = GetParam();
   WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt", c.figure);
+  WriteBytes(folder / "temp.txt", c.figure.Get());
   std::vector<std::string> arguments;
   if (!c.argument.empty()) arguments.push_back(c.argument);
   const auto result = RunKanvo4(folder.Path(), arguments);
@@ -109,11 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A token is read up to its first byte that is no part of a number.
         FigureCase{"NulAfterTheNumbers", "0 0 4 0\0x\n4 0 4 3\0\n4 3 0 3\n0 3 0 0\0\0\n"s, "",
                    kRectangleFill},
-        FigureCase{"MegabyteLines",
-                   std::string(1 << 20, 'x') + "\n" + std::string(1 << 20, ' ') + kRectangle +
-                       Repeated("1 ", 1 << 19) + "\n",
+        FigureCase{"MegabyteLines", FigureBytes(+[] {
+                     return std::string(1 << 20, 'x') + "\n" + std::string(1 << 20, ' ') +
+                            kRectangle + Repeated("1 ", 1 << 19) + "\n";
+                   }),
                    "", kRectangleFill},
-        FigureCase{"MillionShortLines", Repeated("1\n", 1000000) + kRectangle, "", kRectangleFill},
+        FigureCase{"MillionShortLines",
+                   FigureBytes(+[] { return Repeated("1\n", 1000000) + kRectangle; }), "",
+                   kRectangleFill},
         // Hexadecimal forms and words are no numbers and read as 0.
         FigureCase{"WordsAndHexadecimalReadAsZero",
                    "0x10 nan 4 inf\n4 -nan 4 3\n4 3 INF 3\n0X7 3 0 0x0\n", "", kRectangleFill},
@@ -162,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedCase {
   std::string name;
-  std::string figure;
+  FigureBytes figure;
   std::string argument;
   std::string message;
 };
@@ -197,7 +216,7 @@ std::string Polygon501() {
 TEST_P(TooLargeFigure, IsRefusedWithAMessage) {
   const RefusedCase& c = GetParam();
   WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt", c.figure);
+  WriteBytes(folder / "temp.txt", c.figure.Get());
   WriteBytes(folder / "jwc_temp.txt", "sl 0 0 1 0 1 1\r\n");
   std::vector<std::string> arguments;
   if (!c.argument.empty()) arguments.push_back(c.argument);
@@ -210,11 +229,13 @@ TEST_P(TooLargeFigure, IsRefusedWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TooLargeFigure,
     ::testing::Values(
-        RefusedCase{"TenThousandAndOneLines", Repeated("0 0 1 1\n", 10001), "", kTooManyLines},
-        RefusedCase{"MillionLines", Repeated("0 0 1 1\n", 1000000), "", kTooManyLines},
+        RefusedCase{"TenThousandAndOneLines",
+                    FigureBytes(+[] { return Repeated("0 0 1 1\n", 10001); }), "", kTooManyLines},
+        RefusedCase{"MillionLines", FigureBytes(+[] { return Repeated("0 0 1 1\n", 1000000); }), "",
+                    kTooManyLines},
         // Three circles of 4000 pieces each at the largest factor.
         RefusedCase{"FinestCircles", Repeated("ci 0 0 10\n", 3), "/W99999999999", kTooManyLines},
-        RefusedCase{"RegionOf501Corners", Polygon501(), "", kTooManyCorners},
+        RefusedCase{"RegionOf501Corners", FigureBytes(Polygon501), "", kTooManyCorners},
         // Found by fuzzing: each of these held the fill for minutes, the
         // first two growing towards gigabytes. One circle of 4000 pieces is
         // one region.
