@@ -11,17 +11,12 @@
 //   next m bytes    "Iro.txt"
 //   the rest        "temp.txt"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +29,7 @@
 #include "engine/RunEnvironment.h"
 #include "io/Workspace.h"
 #include "platform/Platform.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -120,51 +116,19 @@ class FuzzPlatform : public kanvo4::Platform {
   std::uint8_t byte_;
 };
 
-// One private folder for the whole process, removed at normal exit.
-class PrivateFolder {
- public:
-  PrivateFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = (base != nullptr && *base != '\0') ? base : "/tmp";
-    pattern += "/kanvo4-fuzz.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) Fail("cannot make a folder from " + pattern);
-    path_ = fs::path(name.data());
+// Removes what the previous job left in the private folder.
+void Empty(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    fs::remove_all(entry.path(), error);
+    if (error) Fail("cannot empty " + folder.string());
   }
-  ~PrivateFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-  const fs::path& Path() const { return path_; }
-
-  void Empty() const {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path_, error)) {
-      fs::remove_all(entry.path(), error);
-      if (error) Fail("cannot empty " + path_.string());
-    }
-    if (error) Fail("cannot list " + path_.string());
-  }
-
- private:
-  fs::path path_;
-};
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) Fail("cannot write " + path.string());
+  if (error) Fail("cannot list " + folder.string());
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!fs::is_regular_file(path)) return std::nullopt;
+  return kanvo4::test::ReadBytes(path);
 }
 
 // The lines of a written file; each must end in CR LF, with no CR or LF inside.
@@ -217,8 +181,7 @@ bool IsFixedField(std::string_view field) {
 }
 
 // Why one line of "jwc_temp.txt" breaks the record format, or nullptr.
-const char* FillRecordProblem(const std::vector<std::string>& fields, bool first,
-                              bool hostColour) {
+const char* FillRecordProblem(const std::vector<std::string>& fields, bool first, bool hostColour) {
   const auto allFixed = [&fields](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i <= to; ++i) {
       if (!IsFixedField(fields[i])) return false;
@@ -279,8 +242,9 @@ bool IsRefusal(std::string_view message) {
           message.find("領域の角が多すぎます") != std::string_view::npos);
 }
 
-const PrivateFolder& Folder() {
-  static const PrivateFolder folder;
+// One private folder for the whole process, removed at normal exit.
+const kanvo4::test::TempDir& Folder() {
+  static const kanvo4::test::TempDir folder;
   return folder;
 }
 
@@ -294,14 +258,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const PrivateFolder& folder = Folder();
-  folder.Empty();
+  const kanvo4::test::TempDir& folder = Folder();
+  Empty(folder.Path());
   const FuzzJob job = Split(data, size);
   const fs::path figurePath = folder.Path() / kanvo4::INPUT_FILE;
   const fs::path fillPath = folder.Path() / kanvo4::OUTPUT_FILE;
   const fs::path colourPath = folder.Path() / kanvo4::COLOUR_FILE;
-  WriteFile(figurePath, job.figure);
-  if (job.colourFile) WriteFile(colourPath, *job.colourFile);
+  kanvo4::test::WriteBytes(figurePath, job.figure);
+  if (job.colourFile) kanvo4::test::WriteBytes(colourPath, *job.colourFile);
 
   FuzzPlatform platform(job.chooserByte);
   kanvo4::RunEnvironment environment{job.argument, kanvo4::Workspace(folder.Path()), platform};
@@ -322,15 +286,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(refusals <= 1, "figure refused more than once");
   Check(document.JobSucceeded() == (refusals == 0), "job failed without refusing the figure");
 
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path(), error)) {
-    const std::string name = entry.path().filename().string();
-    if (name != kanvo4::INPUT_FILE && name != kanvo4::OUTPUT_FILE &&
-        name != kanvo4::COLOUR_FILE) {
+  for (const std::string& name : kanvo4::test::FileNames(folder.Path())) {
+    if (name != kanvo4::INPUT_FILE && name != kanvo4::OUTPUT_FILE && name != kanvo4::COLOUR_FILE) {
       Fail("stray file left behind: " + name);
     }
   }
-  Check(!error, "cannot list the folder");
   Check(ReadFile(figurePath) == job.figure, "temp.txt was changed");
 
   const std::optional<std::string> fill = ReadFile(fillPath);
