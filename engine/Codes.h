@@ -18,4 +18,9 @@ inline constexpr std::int32_t LOOP_OUTER = 2;
 // Coordinate value that marks parallel (x) and coincident (x and y) lines.
 inline constexpr double NO_POINT = 9999999999.0;
 
+// The line intersection's parallel tests: an edge less wide than this is
+// steep, and parallel lines closer than this are one line.
+inline constexpr double STEEP_EXTENT = 0.01;
+inline constexpr double SAME_LINE_GAP = 0.01;
+
 }  // namespace kanvo4

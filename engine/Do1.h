@@ -63,6 +63,9 @@ class Do1 {
 
   // Geometric operations shared by the stages; they touch no engine state.
   static Vec2 LineIntersection(const Edge& a, const Edge& b);
+  // Where the edge's line crosses the y axis; parallel lines that are not
+  // steep are compared by it.
+  static double YAxisIntercept(const Edge& e);
   static void SwapEnds(Edge& e);
 
   const std::string& RunArgument() const { return environment_.runArgument; }

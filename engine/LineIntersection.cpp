@@ -8,18 +8,23 @@ namespace {
 
 // y of the parallel result: 0.0 for distinct parallel lines, NO_POINT when
 // they coincide. A NaN or infinite gap fails the >= test on purpose.
-double ParallelMarkerY(const Edge& a, const Edge& b, double dxa, double dya, double dxb,
-                       double dyb) {
+double ParallelMarkerY(const Edge& a, const Edge& b, double dxa) {
   double gap = 0.0;
-  if (std::fabs(dxa) >= 0.01) {
-    gap = (a.start.y - (dya / dxa) * a.start.x) - (b.start.y - (dyb / dxb) * b.start.x);
+  if (std::fabs(dxa) >= STEEP_EXTENT) {
+    gap = Do1::YAxisIntercept(a) - Do1::YAxisIntercept(b);
   } else {
     gap = a.start.x - b.start.x;
   }
-  return std::fabs(gap) >= 0.01 ? 0.0 : NO_POINT;
+  return std::fabs(gap) >= SAME_LINE_GAP ? 0.0 : NO_POINT;
 }
 
 }  // namespace
+
+double Do1::YAxisIntercept(const Edge& e) {
+  const double dx = e.end.x - e.start.x;
+  const double dy = e.end.y - e.start.y;
+  return e.start.y - (dy / dx) * e.start.x;
+}
 
 Vec2 Do1::LineIntersection(const Edge& a, const Edge& b) {
   const double dxa = a.end.x - a.start.x;
@@ -37,7 +42,7 @@ Vec2 Do1::LineIntersection(const Edge& a, const Edge& b) {
                      d;
     return Vec2(x, y);
   }
-  return Vec2(NO_POINT, ParallelMarkerY(a, b, dxa, dya, dxb, dyb));
+  return Vec2(NO_POINT, ParallelMarkerY(a, b, dxa));
 }
 
 }  // namespace kanvo4

@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Do1.h"
+
 namespace kanvo4 {
 namespace {
 
-// The line intersection's own tests: below this x extent an edge is steep,
-// and lines closer than this count as one.
-constexpr double STEEP_EXTENT = 0.01;
-constexpr double SAME_LINE_GAP = 0.01;
-
 bool IsSteep(const Edge& edge) { return !(std::fabs(edge.end.x - edge.start.x) >= STEEP_EXTENT); }
-
-// Where the edge's line crosses the y axis, rounded as the intersection
-// rounds it.
-double Intercept(const Edge& edge) {
-  const double dx = edge.end.x - edge.start.x;
-  const double dy = edge.end.y - edge.start.y;
-  return edge.start.y - (dy / dx) * edge.start.x;
-}
 
 // Wide enough for the gap test's rounding at any magnitude.
 double Window(double value) { return 2.0 * SAME_LINE_GAP + std::fabs(value) * 0x1p-50; }
@@ -30,7 +19,7 @@ CoveringIndex::CoveringIndex(const std::vector<Edge>& references) {
   for (std::size_t k = 0; k < references.size(); ++k) {
     const Edge& reference = references[k];
     const bool steep = IsSteep(reference);
-    const double value = steep ? reference.start.x : Intercept(reference);
+    const double value = steep ? reference.start.x : Do1::YAxisIntercept(reference);
     std::vector<Entry>& sorted = steep ? byStartX_ : byIntercept_;
     std::vector<std::size_t>& any = steep ? anyStartX_ : anyIntercept_;
     if (std::isfinite(value)) {
@@ -60,7 +49,7 @@ void CoveringIndex::AddWindow(const std::vector<Entry>& sorted, double value,
 
 void CoveringIndex::Nearby(const Edge& candidate, std::vector<std::size_t>& positions) const {
   positions.clear();
-  AddWindow(byIntercept_, Intercept(candidate), positions);
+  AddWindow(byIntercept_, Do1::YAxisIntercept(candidate), positions);
   AddWindow(byStartX_, candidate.start.x, positions);
   positions.insert(positions.end(), anyIntercept_.begin(), anyIntercept_.end());
   positions.insert(positions.end(), anyStartX_.begin(), anyStartX_.end());
