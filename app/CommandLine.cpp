@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "app/CKanvo4Doc.h"
-#include "engine/RunEnvironment.h"
+#include "app/RunMode.h"
+#include "io/RunEnvironment.h"
 #include "platform/Platform.h"
 
 namespace kanvo4 {
@@ -44,9 +44,7 @@ int RunProgram(const std::string& firstArgument) {
       break;
   }
   RunEnvironment environment{firstArgument, Workspace(), *platform};
-  CKanvo4Doc document(environment);
-  document.OnNewDocument();
-  return document.JobSucceeded() ? 0 : 1;
+  return DispatchRunMode(environment).succeeded ? 0 : 1;
 }
 
 }  // namespace kanvo4

@@ -2,9 +2,6 @@
 
 #include <initializer_list>
 
-#include "app/ColourValue.h"
-#include "engine/Do1.h"
-#include "io/AtomicTextFile.h"
 #include "io/FixedFormat.h"
 
 namespace kanvo4 {
@@ -40,16 +37,6 @@ std::string ArcFillRecord(const ArcFillFields& f) {
   AppendInt(record, f.fillCode);
   record.push_back('\n');
   return record;
-}
-
-void Do1::AddColourRecord() {
-  if (fillColour_ != USE_HOST_COLOUR) {
-    AppendRecord(ColourRecord(fillColour_));
-  }
-}
-
-bool Do1::WriteOutput() {
-  return WriteTextFile(environment_.files, OUTPUT_FILE, outputLines, environment_.platform);
 }
 
 }  // namespace kanvo4

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Trigonometry.h"
+#include "geometry/Trigonometry.h"
 
 namespace kanvo4::preview {
 

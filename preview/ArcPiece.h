@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "arcs/ArcRecord.h"
-#include "engine/Vec2.h"
+#include "geometry/ArcRecord.h"
+#include "geometry/Vec2.h"
 #include "preview/FillColour.h"
 
 namespace kanvo4::preview {

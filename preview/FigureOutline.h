@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Vec2.h"
+#include "geometry/Vec2.h"
 #include "preview/ArcPiece.h"
 #include "preview/ViewBox.h"
 

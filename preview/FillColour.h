@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ColourValue.h"
+#include "platform/ColourValue.h"
 
 namespace kanvo4::preview {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Vec2.h"
+#include "geometry/Vec2.h"
 
 namespace kanvo4::preview {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vec2.h"
+#include "geometry/Vec2.h"
 
 namespace kanvo4::preview {
 

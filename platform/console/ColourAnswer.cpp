@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "app/ColourValue.h"
+#include "platform/ColourValue.h"
 
 namespace kanvo4 {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ColourValue.h"
+#include "platform/ColourValue.h"
 #include "platform/console/ColourAnswer.h"
 
 namespace kanvo4 {

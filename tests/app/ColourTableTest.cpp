@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/ColourValue.h"
-#include "app/Do2.h"
+#include "app/ColourTable.h"
+#include "platform/ColourValue.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 
@@ -21,7 +21,7 @@ class ColourTableTest : public ::testing::Test {
   test::TempDir folder;
   test::FakePlatform platform;
   RunEnvironment environment{"", Workspace(folder.Path()), platform};
-  Do2 table{environment};
+  ColourTable table{environment};
 };
 
 TEST_F(ColourTableTest, SixteenLinesGiveTheFillColourFromTheLast) {
@@ -62,7 +62,7 @@ TEST_F(ColourTableTest, MissingFileForTheFill) {
   EXPECT_EQ(table.ReadFillColour(), USE_HOST_COLOUR);
   EXPECT_EQ(platform.messages,
             std::vector<std::string>{"Iro.txt: ファイルがありません\n書き込み線色を使います"});
-  EXPECT_EQ(table.Entry(1), Do2::UNSET_ENTRY);
+  EXPECT_EQ(table.Entry(1), ColourTable::UNSET_ENTRY);
   EXPECT_FALSE(std::filesystem::exists(folder / "Iro.txt"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(ColourTableTest, MissingFileForTheChooser) {
   table.ReadTable();
   EXPECT_EQ(platform.messages,
             std::vector<std::string>{"Iro.txt: ファイルがありません\n新しくつくります"});
-  EXPECT_EQ(table.Entry(16), Do2::UNSET_ENTRY);
+  EXPECT_EQ(table.Entry(16), ColourTable::UNSET_ENTRY);
 }
 
 TEST_F(ColourTableTest, ChooserOkStoresColourAndCustomChanges) {
@@ -107,7 +107,7 @@ TEST_F(ColourTableTest, ChooserWithoutFileCreatesItOnOkOnly) {
   EXPECT_FALSE(std::filesystem::exists(folder / "Iro.txt"));
   platform.answer = 255;
   EXPECT_TRUE(table.ChooseFillColour());
-  EXPECT_EQ(test::ReadBytes(folder / "Iro.txt"), test::ColourFile(255, Do2::UNSET_ENTRY));
+  EXPECT_EQ(test::ReadBytes(folder / "Iro.txt"), test::ColourFile(255, ColourTable::UNSET_ENTRY));
 }
 
 }  // namespace

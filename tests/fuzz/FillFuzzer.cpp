@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/CKanvo4Doc.h"
-#include "app/ColourValue.h"
-#include "engine/RunEnvironment.h"
+#include "app/RunMode.h"
+#include "io/RunEnvironment.h"
 #include "io/Workspace.h"
+#include "platform/ColourValue.h"
 #include "platform/Platform.h"
 #include "support/Files.h"
 
@@ -269,8 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FuzzPlatform platform(job.chooserByte);
   kanvo4::RunEnvironment environment{job.argument, kanvo4::Workspace(folder.Path()), platform};
-  kanvo4::CKanvo4Doc document(environment);
-  Check(document.OnNewDocument(), "OnNewDocument returned false");
+  const kanvo4::RunOutcome outcome = kanvo4::DispatchRunMode(environment);
 
   // Every file is there and writable, so the only messages are one about a
   // missing "Iro.txt" and one refusing a figure beyond the work limits; a
@@ -284,7 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   Check(refusals <= 1, "figure refused more than once");
-  Check(document.JobSucceeded() == (refusals == 0), "job failed without refusing the figure");
+  Check(outcome.succeeded == (refusals == 0), "job failed without refusing the figure");
 
   for (const std::string& name : kanvo4::test::FileNames(folder.Path())) {
     if (name != kanvo4::INPUT_FILE && name != kanvo4::OUTPUT_FILE && name != kanvo4::COLOUR_FILE) {

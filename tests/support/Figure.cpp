@@ -2,7 +2,13 @@
 
 #include <charconv>
 
-#include "arcs/ArcHandler.h"
+#include "figure/ArcPieces.h"
+#include "peeling/arcs/AssociateArcs.h"
+#include "peeling/loops/ChainLoopEdges.h"
+#include "peeling/loops/ClassifyNesting.h"
+#include "peeling/loops/ExtractLoop.h"
+#include "peeling/regions/FillRegions.h"
+#include "peeling/regions/PrepareRegions.h"
 
 namespace kanvo4::test {
 namespace {
@@ -23,36 +29,36 @@ void AppendPoint(std::string& text, const Vec2& point) {
 
 }  // namespace
 
-void FigureEngine::SetPool(const Lines& lines, const std::vector<std::string>& circles) {
-  Loop pool;
+void StagedFill::SetPool(const Lines& lines, const std::vector<std::string>& circles) {
+  Figure figure;
   for (const auto& line : lines) {
-    pool.AddStraightEdge(line[0], line[1], line[2], line[3]);
+    figure.edges.push_back(LineEdge(line));
   }
   for (const std::string& circle : circles) {
-    ArcHandler(engine).ParseCircleRecord(circle, pool);
+    ParseCircleRecord(circle, SubdivisionFactor(runArgument), figure);
   }
-  engine.loops = {pool};
+  pool = std::move(figure.edges);
+  arcs = std::move(figure.arcs);
 }
 
-void FigureEngine::ExtractAll() {
-  while (!engine.loops.front().edges.empty()) {
-    engine.ExtractLoop();
+void StagedFill::ExtractAll() {
+  while (!pool.empty()) {
+    ExtractLoop(pool, loops);
   }
-  engine.RemovePoolLoop();
 }
 
-void FigureEngine::Fill(const Lines& lines, const std::vector<std::string>& circles) {
+void StagedFill::Fill(const Lines& lines, const std::vector<std::string>& circles) {
   SetPool(lines, circles);
   FillPool();
 }
 
-void FigureEngine::FillPool() {
+void StagedFill::FillPool() {
   ExtractAll();
-  engine.ClassifyNesting();
-  engine.AssociateArcs();
-  engine.ChainLoopEdges();
-  engine.PrepareRegions();
-  engine.FillRegions();
+  ClassifyNesting(loops);
+  AssociateArcs(loops, arcs);
+  ChainLoopEdges(loops);
+  PrepareRegions(loops);
+  FillRegions(loops, arcs, records);
 }
 
 std::vector<Edge> Chain(const std::vector<Vec2>& vertices) {
@@ -60,7 +66,7 @@ std::vector<Edge> Chain(const std::vector<Vec2>& vertices) {
   for (const auto& line : PolygonLines(vertices)) {
     Edge edge = LineEdge(line);
     if (!(edge.start == Vec2(line[0], line[1]))) {
-      Do1::SwapEnds(edge);
+      SwapEnds(edge);
     }
     edges.push_back(edge);
   }

@@ -4,35 +4,37 @@
 #include <string>
 #include <vector>
 
-#include "engine/Do1.h"
-#include "support/FakePlatform.h"
+#include "geometry/ArcRecord.h"
+#include "geometry/Edge.h"
+#include "geometry/Loop.h"
+#include "geometry/Vec2.h"
 
 namespace kanvo4::test {
 
 // Lines of a figure as four numbers each, in input order.
 using Lines = std::vector<std::array<double, 4>>;
 
-// An engine for running single stages on a figure held in memory.
-class FigureEngine {
- public:
-  FigureEngine() : environment{"", Workspace(), platform}, engine(0, environment) {}
-
-  // Puts the figure's edges into the pool loop, as reading would: the
-  // lines first, then the chords of the "ci" lines in `circles`.
+// The data of a fill held in memory, for running its stages one by one.
+struct StagedFill {
+  // Puts the figure's edges into the pool, as reading would: the lines
+  // first, then the chords of the "ci" lines in `circles`, cut at the
+  // factor of runArgument.
   void SetPool(const Lines& lines, const std::vector<std::string>& circles = {});
 
-  // Extraction until the pool is empty, then the pool loop's removal.
+  // Extraction until the pool is empty.
   void ExtractAll();
 
-  // Every stage from extraction to the fill records, as a run does them.
+  // Every stage from extraction to the fill records, as the engine runs them.
   void Fill(const Lines& lines, const std::vector<std::string>& circles = {});
 
   // The same stages on the pool as it stands.
   void FillPool();
 
-  FakePlatform platform;
-  RunEnvironment environment;
-  Do1 engine;
+  std::string runArgument;
+  std::vector<Edge> pool;
+  std::vector<ArcRecord> arcs;
+  std::vector<Loop> loops;
+  std::vector<std::string> records;
 };
 
 Edge LineEdge(const std::array<double, 4>& line);

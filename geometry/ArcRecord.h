@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "geometry/Edge.h"
+#include "geometry/Vec2.h"
+
+namespace kanvo4 {
+
+// 3.1415926535 / 180, the one factor from degrees to radians (not pi / 180).
+inline constexpr double DEG_TO_RAD = 0.017453292519444445;
+
+// Fill code of a new arc piece: the segment between chord and arc is filled.
+inline constexpr std::int32_t ARC_FILL_SEGMENT = 5;
+// Fill code once the chord is replaced by two tangent segments.
+inline constexpr std::int32_t ARC_FILL_TANGENTS = -1;
+
+// Degrees from `from` counter-clockwise to `to`: a negative difference is
+// raised by one turn, once.
+inline double ArcSweep(double from, double to) {
+  const double sweep = to - from;
+  return sweep < 0.0 ? sweep + 360.0 : sweep;
+}
+
+// One arc piece of at most 90 degrees; angles in degrees.
+class ArcRecord {
+ public:
+  double sweep = 0.0;
+  Vec2 centre;
+  Edge chord;
+  std::int32_t fillCode = ARC_FILL_SEGMENT;
+  Vec2 arcMid;
+  double radius = 0.0;
+  double startAngle = 0.0;
+  double endAngle = 0.0;
+  double axisRatio = 1.0;
+  double tilt = 0.0;
+};
+
+}  // namespace kanvo4
