@@ -1,9 +1,55 @@
 #include "fill/FillFigure.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "faces/FaceFill.h"
+#include "fill/TilesExactly.h"
+#include "peeling/FillEngine.h"
 
 namespace kanvo4 {
+namespace {
 
-EngineFill FillFigure(Figure figure) { return FillEngine().Run(std::move(figure)); }
+std::vector<std::string> ArcRecordsOf(const std::vector<std::string>& records) {
+  std::vector<std::string> arcs;
+  for (const std::string& record : records) {
+    if (record.starts_with("sc ")) arcs.push_back(record);
+  }
+  std::sort(arcs.begin(), arcs.end());
+  return arcs;
+}
+
+bool SameFill(const FillOutput& peeled, const FaceFillResult& faces) {
+  std::vector<std::string> faceArcs = faces.arcRecords;
+  std::sort(faceArcs.begin(), faceArcs.end());
+  return ArcRecordsOf(peeled.records) == faceArcs &&
+         TilesExactly(peeled.triangles, faces.triangles);
+}
+
+FillOutput OutputOf(FaceFillResult faces) {
+  FillOutput out;
+  out.records = std::move(faces.arcRecords);
+  out.records.insert(out.records.end(), std::make_move_iterator(faces.triangleRecords.begin()),
+                     std::make_move_iterator(faces.triangleRecords.end()));
+  out.triangles = std::move(faces.triangles);
+  return out;
+}
+
+}  // namespace
+
+FillOutput FillFigure(const Figure& figure) {
+  std::optional<FaceFillResult> faces = FaceFill(figure.edges, figure.arcs);
+  if (!faces) {
+    return FillEngine(NON_FINITE_BUDGET).Run(figure).value_or(FillOutput());
+  }
+  std::optional<FillOutput> peeled = FillEngine(PEELING_BUDGET).Run(figure);
+  if (peeled && SameFill(*peeled, *faces)) {
+    return std::move(*peeled);
+  }
+  return OutputOf(std::move(*faces));
+}
 
 }  // namespace kanvo4

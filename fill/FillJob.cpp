@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "faces/Subdivision.h"
 #include "figure/ReadFigure.h"
 #include "fill/FillFigure.h"
 #include "io/AtomicTextFile.h"
@@ -22,13 +23,13 @@ bool RunFillJob(std::int32_t fillColour, const RunEnvironment& environment) {
   }
   bool succeeded = false;
   if (std::optional<Figure> figure = ReadFigure(environment)) {
-    EngineFill fill = FillFigure(std::move(*figure));
-    if (fill.regionTooLarge) {
-      environment.platform.ShowError(std::string(INPUT_FILE) + ": " + MSG_REGION_TOO_LARGE);
-    } else {
+    try {
+      FillOutput fill = FillFigure(*figure);
       records.insert(records.end(), std::make_move_iterator(fill.records.begin()),
                      std::make_move_iterator(fill.records.end()));
       succeeded = true;
+    } catch (const faces::FigureTooComplex&) {
+      environment.platform.ShowError(std::string(INPUT_FILE) + ": " + MSG_TOO_MANY_CROSSINGS);
     }
   }
   const bool written = WriteTextFile(environment.files, OUTPUT_FILE, records, environment.platform);

@@ -3,6 +3,7 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -18,6 +19,11 @@ bool Same(const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }
 CGAL::Orientation Turn(const Vec2& a, const Vec2& b, const Vec2& c) {
   return CGAL::orientation(Kernel::Point_2(a.x, a.y), Kernel::Point_2(b.x, b.y),
                            Kernel::Point_2(c.x, c.y));
+}
+
+// The corner's cell of the tolerance grid, as an exact point.
+Vec2 OnCell(const Vec2& p) {
+  return Vec2(std::trunc(p.x * 10000.0 + 0.5), std::trunc(p.y * 10000.0 + 0.5));
 }
 
 // A side from its smaller end to its larger one, taken `weight` times
@@ -46,7 +52,8 @@ void AddSide(std::vector<Side>& sides, const Vec2& from, const Vec2& to, std::in
 // The sides of every triangle of some area, turned counter-clockwise.
 void AddTriangles(std::vector<Side>& sides, const std::vector<Triangle>& triangles,
                   std::int64_t weight) {
-  for (const Triangle& t : triangles) {
+  for (const Triangle& corners : triangles) {
+    const Triangle t = {OnCell(corners[0]), OnCell(corners[1]), OnCell(corners[2])};
     const CGAL::Orientation turn = Turn(t[0], t[1], t[2]);
     if (turn == CGAL::COLLINEAR) continue;
     const std::int64_t w = turn == CGAL::LEFT_TURN ? weight : -weight;

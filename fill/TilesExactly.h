@@ -12,7 +12,11 @@ namespace kanvo4 {
 // turning direction; triangles of no area cover nothing.
 // Assumes: `reference` covers no point twice (the faces of a triangulation).
 //
-// Exact, with exact orientation tests and no constructed point: turned
+// Corners are compared as the peeling engine compares points: on the 0.0001
+// grid, each corner moved to its cell (v * 10000 + 0.5, truncated toward
+// zero), so that two engines taking different ends of one joint agree.
+// From there exact, with exact orientation tests and no constructed point:
+// turned
 // counter-clockwise, a set of triangles is a sum of areas whose boundary is
 // the sum of their directed sides. Two such sums are equal exactly when
 // their boundaries are, once every side is split at the corners lying on it

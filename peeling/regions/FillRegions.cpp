@@ -10,18 +10,18 @@ namespace kanvo4 {
 // the triangles of its region, whose list holds the boundary, the diagonals
 // and, for an outer loop, its holes' boundaries.
 void FillRegions(const std::vector<Loop>& loops, const std::vector<ArcRecord>& arcs,
-                 std::vector<std::string>& records) {
+                 FillOutput& out) {
   for (const Loop& loop : loops) {
     std::vector<Edge> working = loop.edges;
-    EmitLoopArcs(working, arcs, records);
+    EmitLoopArcs(working, arcs, out.records);
     AppendEdges(working, loop.diagonals);
     if (loop.kind == LOOP_PLAIN) {
-      Triangulate(working, LOOP_PLAIN, records);
+      Triangulate(working, LOOP_PLAIN, out);
     } else if (loop.kind == LOOP_OUTER) {
       for (const std::int32_t h : loop.relatedLoops) {
         AppendEdges(working, RelatedLoop(loops, h).edges);
       }
-      Triangulate(working, LOOP_OUTER, records);
+      Triangulate(working, LOOP_OUTER, out);
     }
   }
 }

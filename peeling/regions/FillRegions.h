@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/ArcRecord.h"
+#include "geometry/FillOutput.h"
 #include "geometry/Loop.h"
 
 namespace kanvo4 {
@@ -11,8 +12,8 @@ namespace kanvo4 {
 // Fill records.
 // Takes: the prepared loops (diagonals and bridges in place) and the arc list.
 // Gives: per loop in list order its "sc" records, then, unless it is a hole,
-//   the "sl" records of its region, appended to `records`.
+//   the "sl" records of its region, appended to `out`.
 void FillRegions(const std::vector<Loop>& loops, const std::vector<ArcRecord>& arcs,
-                 std::vector<std::string>& records);
+                 FillOutput& out);
 
 }  // namespace kanvo4

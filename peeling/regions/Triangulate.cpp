@@ -13,15 +13,15 @@ namespace {
 constexpr int MAX_TRIANGLES = 99999;
 
 // Sides e0, e1, e2 in order around the triangle, e0 starting the list.
-using Triangle = std::array<Edge, 3>;
+using TriangleSides = std::array<Edge, 3>;
 
 struct Choice {
-  Triangle sides;
+  TriangleSides sides;
   std::size_t second = 0;
   std::size_t third = 0;
 };
 
-bool SameSides(const Triangle& a, const Triangle& b) {
+bool SameSides(const TriangleSides& a, const TriangleSides& b) {
   return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
 }
 
@@ -40,7 +40,7 @@ bool StartsAfterTurning(Edge& edge, const Vec2& point) {
 class TriangleSearch {
  public:
   TriangleSearch(std::vector<Edge>& working, std::int32_t loopKind,
-                 const std::optional<Triangle>& last)
+                 const std::optional<TriangleSides>& last)
       : working_(working), loopKind_(loopKind), last_(last) {}
 
   // The smallest triangle with the list's first edge as a side; on equal
@@ -68,7 +68,7 @@ class TriangleSearch {
     }
   }
 
-  void Consider(const Triangle& sides, std::size_t i, std::size_t j) {
+  void Consider(const TriangleSides& sides, std::size_t i, std::size_t j) {
     // An outer region never fills a triangle of three boundary edges: it is a
     // hole, or the outer boundary around one.
     const std::int32_t kinds = sides[0].kind + sides[1].kind + sides[2].kind;
@@ -87,7 +87,7 @@ class TriangleSearch {
 
   std::vector<Edge>& working_;
   std::int32_t loopKind_;
-  const std::optional<Triangle>& last_;
+  const std::optional<TriangleSides>& last_;
   double best_ = 0.0;
   std::optional<Choice> chosen_;
 };
@@ -103,17 +103,17 @@ void UseSides(std::vector<Edge>& working, const Choice& choice) {
 
 // Peels triangles off the front of the list, each sharing the list's first
 // edge, until the list runs empty or no triangle fits.
-void Triangulate(std::vector<Edge>& working, std::int32_t loopKind,
-                 std::vector<std::string>& records) {
-  std::optional<Triangle> last;
+void Triangulate(std::vector<Edge>& working, std::int32_t loopKind, FillOutput& out) {
+  std::optional<TriangleSides> last;
   for (int step = 0; step < MAX_TRIANGLES && !working.empty(); ++step) {
     const std::optional<Choice> choice = TriangleSearch(working, loopKind, last).Find();
     if (!choice) {
       return;
     }
-    const Triangle& sides = choice->sides;
-    records.push_back(TriangleRecord(sides[0].start.x, sides[0].start.y, sides[1].start.x,
-                                     sides[1].start.y, sides[2].start.x, sides[2].start.y));
+    const TriangleSides& sides = choice->sides;
+    out.triangles.push_back({sides[0].start, sides[1].start, sides[2].start});
+    out.records.push_back(TriangleRecord(sides[0].start.x, sides[0].start.y, sides[1].start.x,
+                                         sides[1].start.y, sides[2].start.x, sides[2].start.y));
     UseSides(working, *choice);
     last = sides;
   }

@@ -10,6 +10,7 @@
 #include "support/ChildProcess.h"
 #include "support/Figure.h"
 #include "support/Files.h"
+#include "support/FillChecker.h"
 
 // Whatever the host or a user leaves in the folder, the program ends in
 // order: a defined "jwc_temp.txt", no stray file, the colour table kept.
@@ -154,10 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "lc10 255\r\n"
                    "sl 214750.000000 0.000000 214746.000000 0.000000 214750.000000 3.000000\r\n"
                    "sl 214746.000000 0.000000 214746.000000 3.000000 214750.000000 3.000000\r\n"},
-        // The point at the corner becomes the loop's first side; no
-        // triangle has a side of length 0, so the fill stops at once.
+        // Points drawn as lines take no part in the sides; the point inside
+        // becomes a corner of the triangles.
         FigureCase{"ZeroLengthLines", "0 0 0 0\n0 0 4 0\n4 0 4 3\n2 2 2 2\n4 3 0 3\n0 3 0 0\n", "",
-                   kNothingFilled},
+                   "lc10 255\r\n"
+                   "sl 0.000000 0.000000 2.000000 2.000000 0.000000 3.000000\r\n"
+                   "sl 0.000000 0.000000 4.000000 0.000000 2.000000 2.000000\r\n"
+                   "sl 0.000000 3.000000 2.000000 2.000000 4.000000 3.000000\r\n"
+                   "sl 2.000000 2.000000 4.000000 0.000000 4.000000 3.000000\r\n"},
         FigureCase{"ThreeCollinearEdgesMakeAFlatTriangle", "0 0 1 0\n1 0 2 0\n2 0 0 0\n", "",
                    "lc10 255\r\nsl 0.000000 0.000000 1.000000 0.000000 2.000000 0.000000\r\n"},
         FigureCase{"FourCollinearEdgesMakeNothing", "0 0 1 0\n1 0 2 0\n2 0 3 0\n3 0 0 0\n", "",
@@ -191,10 +196,10 @@ class TooLargeFigure : public ::testing::TestWithParam<RefusedCase> {
   test::TempDir folder;
 };
 
+const std::string kTooManyCrossings =
+    "Kanvo4: temp.txt: 線の交わりが多すぎます\n交点も含めて250000個までです\n";
 const std::string kTooManyLines =
     "Kanvo4: temp.txt: 線が多すぎます\n円弧の分割も含めて10000本までです\n";
-const std::string kTooManyCorners =
-    "Kanvo4: temp.txt: 領域の角が多すぎます\n穴も含めて1つの領域に500個までです\n";
 
 // The 501 corners of a regular polygon of radius 1000.
 std::string Polygon501() {
@@ -235,23 +240,58 @@ INSTANTIATE_TEST_SUITE_P(
                     kTooManyLines},
         // Three circles of 4000 pieces each at the largest factor.
         RefusedCase{"FinestCircles", Repeated("ci 0 0 10\n", 3), "/W99999999999", kTooManyLines},
-        RefusedCase{"RegionOf501Corners", FigureBytes(Polygon501), "", kTooManyCorners},
-        // Found by fuzzing: each of these held the fill for minutes, the
-        // first two growing towards gigabytes. One circle of 4000 pieces is
-        // one region.
-        RefusedCase{"OneCircleAtTheFinestFactor", "ci 0 0 10\n", "/W1000", kTooManyCorners},
-        // 876 turns of one circle, 3504 pieces: the loops lying on one
-        // another make a region of more than 500 corners.
-        RefusedCase{"ArcOfManyTurns", "ci 0 0 5 0 315360 1 0\n", "", kTooManyCorners},
-        // Two arcs of 75 turns: 600 pieces on the same four corners.
-        RefusedCase{"TwoArcsOfManyTurns", "ci 0 0 5 90 27070 1\nci 0 0 5 90 27070 1\n", "",
-                    kTooManyCorners},
-        // Each round hole has 320 corners, two tangents for each of its 160
-        // pieces; the square cut around both would have 644.
-        RefusedCase{"HolesCountWithTheirRegion",
-                    "-20 -20 20 -20\n20 -20 20 20\n20 20 -20 20\n-20 20 -20 -20\n"
-                    "ci -10 0 5\nci 10 0 5\n",
-                    "/W40", kTooManyCorners}),
+        // Found by fuzzing: 876 turns of one circle in 3505 pieces, each
+        // chord crossing most others: millions of crossings.
+        RefusedCase{"ArcOfManyTurns", "ci 0 0 5 0 315360 1 0\n", "", kTooManyCrossings}),
+    test::CaseName{});
+
+struct LargeCase {
+  std::string name;
+  FigureBytes figure;
+  std::string argument;
+  // Chords lying on one another hundreds of times are more than the fill
+  // checker's arrangement can take in a test.
+  bool checked = true;
+};
+
+class LargeRegion : public ::testing::TestWithParam<LargeCase> {
+ protected:
+  test::TempDir folder;
+};
+
+// Regions of any number of corners are filled whole, once, and in time.
+TEST_P(LargeRegion, IsFilledWhole) {
+  const LargeCase& c = GetParam();
+  WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt", c.figure.Get());
+  std::vector<std::string> arguments;
+  if (!c.argument.empty()) arguments.push_back(c.argument);
+  const auto result = RunKanvo4(folder.Path(), arguments);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "");
+  const std::string fill = ReadBytes(folder / "jwc_temp.txt");
+  EXPECT_TRUE(fill.starts_with("lc10 255\r\nsc ") || fill.starts_with("lc10 255\r\nsl "));
+  if (c.checked) {
+    const test::FillCheck check = test::CheckFill(c.figure.Get(), c.argument, fill);
+    EXPECT_TRUE(check.Clean()) << check.Describe();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LargeRegion,
+    ::testing::Values(LargeCase{"RegionOf501Corners", FigureBytes(Polygon501), ""},
+                      // Found by fuzzing: each of these once held the fill for minutes,
+                      // the first two growing towards gigabytes. One circle of 4000 pieces
+                      // is one region.
+                      LargeCase{"OneCircleAtTheFinestFactor", "ci 0 0 10\n", "/W1000"},
+                      // Two arcs of 75 turns: 600 pieces on the same four corners.
+                      LargeCase{"TwoArcsOfManyTurns", "ci 0 0 5 90 27070 1\nci 0 0 5 90 27070 1\n",
+                                "", false},
+                      // Two round holes of 160 pieces each.
+                      LargeCase{"SquareWithTwoFineRoundHoles",
+                                "-20 -20 20 -20\n20 -20 20 20\n20 20 -20 20\n-20 20 -20 -20\n"
+                                "ci -10 0 5\nci 10 0 5\n",
+                                "/W40"}),
     test::CaseName{});
 
 struct ColourTableCase {

@@ -47,11 +47,12 @@ TEST_F(FillJobTest, EngineRecordsFollowTheColourRecord) {
   for (const auto& line : test::PolygonLines({{0, 0}, {10, 0}, {10, 10}, {0, 10}})) {
     figure.edges.push_back(test::LineEdge(line));
   }
-  const EngineFill fill = FillEngine().Run(figure);
-  ASSERT_EQ(fill.records.size(), 2u);
+  const std::optional<FillOutput> fill = FillEngine(1e300).Run(figure);
+  ASSERT_TRUE(fill.has_value());
+  ASSERT_EQ(fill->records.size(), 2u);
   EXPECT_EQ(test::ReadBytes(folder / "jwc_temp.txt"),
-            "lc10 7\r\n" + fill.records[0].substr(0, fill.records[0].size() - 1) + "\r\n" +
-                fill.records[1].substr(0, fill.records[1].size() - 1) + "\r\n");
+            "lc10 7\r\n" + fill->records[0].substr(0, fill->records[0].size() - 1) + "\r\n" +
+                fill->records[1].substr(0, fill->records[1].size() - 1) + "\r\n");
 }
 
 }  // namespace

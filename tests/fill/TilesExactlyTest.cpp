@@ -54,9 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Same total area: the overlap makes up for the gap.
         TilingCase{
             "OverlapAndGap", {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 0}, {0, 2}}}}, false},
-        TilingCase{"NearlyTheCorner",
-                   {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 2}, {0, 2.0000000000000004}}}},
-                   false}),
+        // Corners one grid cell apart are two points; within one cell, one.
+        TilingCase{"CornerOneCellOff",
+                   {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 2}, {0, 2.0001}}}},
+                   false},
+        TilingCase{"CornerWithinItsCell",
+                   {{{{0, 0}, {2, 0}, {2, 2.00000001}}}, {{{0, 0}, {2, 1.99999999}, {0, 2}}}},
+                   true}),
     test::CaseName());
 
 TEST(TilesExactly, HoleLeftOpenInBoth) {

@@ -235,11 +235,10 @@ std::vector<std::int32_t> CheckColourFile(const std::string& bytes) {
   return entries;
 }
 
-// The message refusing a figure beyond the line or the region corner limit.
+// The message refusing a figure beyond the line limit.
 bool IsRefusal(std::string_view message) {
   return message.starts_with("temp.txt: ") &&
-         (message.find("線が多すぎます") != std::string_view::npos ||
-          message.find("領域の角が多すぎます") != std::string_view::npos);
+         message.find("線が多すぎます") != std::string_view::npos;
 }
 
 // One private folder for the whole process, removed at normal exit.
@@ -272,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kanvo4::RunOutcome outcome = kanvo4::DispatchRunMode(environment);
 
   // Every file is there and writable, so the only messages are one about a
-  // missing "Iro.txt" and one refusing a figure beyond the work limits; a
+  // missing "Iro.txt" and one refusing a figure beyond the line limit; a
   // job fails only by that refusal.
   int refusals = 0;
   for (const std::string& message : platform.messages) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "peeling/FillEngine.h"
 #include "peeling/loops/ChainLoopEdges.h"
 #include "peeling/loops/ClassifyNesting.h"
@@ -15,8 +17,23 @@ Figure FigureOf(const test::Lines& lines) {
   return figure;
 }
 
+constexpr double NO_LIMIT = 1e300;
+
 TEST(FillEngine, OpenChainsGiveNoRecords) {
-  EXPECT_TRUE(FillEngine().Run(FigureOf({{0, 0, 10, 0}, {10, 0, 10, 10}})).records.empty());
+  const std::optional<FillOutput> out =
+      FillEngine(NO_LIMIT).Run(FigureOf({{0, 0, 10, 0}, {10, 0, 10, 10}}));
+  ASSERT_TRUE(out.has_value());
+  EXPECT_TRUE(out->records.empty());
+}
+
+TEST(FillEngine, TrianglesFollowTheirRecords) {
+  const std::optional<FillOutput> out =
+      FillEngine(NO_LIMIT).Run(FigureOf(test::PolygonLines({{0, 0}, {4, 0}, {4, 3}, {0, 3}})));
+  ASSERT_TRUE(out.has_value());
+  ASSERT_EQ(out->records.size(), 2u);
+  ASSERT_EQ(out->triangles.size(), 2u);
+  EXPECT_EQ(out->records[0], "sl 0.000000 0.000000 4.000000 0.000000 4.000000 3.000000\n");
+  EXPECT_TRUE(out->triangles[0][2] == Vec2(4, 3));
 }
 
 TEST(FillEngine, ClosedFiguresBecomeNestedHeadToTailLoops) {
@@ -42,13 +59,17 @@ TEST(FillEngine, ClosedFiguresBecomeNestedHeadToTailLoops) {
   EXPECT_EQ(test::Describe(loops[1].edges), "(2,2)>(4,2) (4,2)>(3,4) (3,4)>(2,2)");
 }
 
-TEST(FillEngine, TooLargeRegionIsRefusedWithoutRecords) {
-  std::vector<Vec2> corners;
-  for (int i = 0; i < 501; ++i) corners.emplace_back(i, i % 2 == 0 ? 0.0 : -1.0);
-  corners.emplace_back(250, 1000);
-  const EngineFill fill = FillEngine().Run(FigureOf(test::PolygonLines(corners)));
-  EXPECT_TRUE(fill.regionTooLarge);
-  EXPECT_TRUE(fill.records.empty());
+// The budget counts the square of the edges before extraction, and the cube
+// of every region's corners once the loops are known.
+TEST(FillEngine, FigureOverTheBudgetIsNotFilled) {
+  const Figure square = FigureOf(test::PolygonLines({{0, 0}, {4, 0}, {4, 3}, {0, 3}}));
+  EXPECT_TRUE(FillEngine(16.0 + 64.0).Run(square).has_value());
+  EXPECT_FALSE(FillEngine(16.0 + 63.0).Run(square).has_value());
+  EXPECT_FALSE(FillEngine(15.0).Run(square).has_value());
+  // Open lines cost only their square: they make no region.
+  EXPECT_TRUE(FillEngine(16.0)
+                  .Run(FigureOf({{0, 0, 1, 0}, {2, 0, 3, 0}, {4, 0, 5, 0}, {6, 0, 7, 0}}))
+                  .has_value());
 }
 
 }  // namespace

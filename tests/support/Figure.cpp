@@ -58,7 +58,9 @@ void StagedFill::FillPool() {
   AssociateArcs(loops, arcs);
   ChainLoopEdges(loops);
   PrepareRegions(loops);
-  FillRegions(loops, arcs, records);
+  FillOutput out;
+  FillRegions(loops, arcs, out);
+  records = std::move(out.records);
 }
 
 std::vector<Edge> Chain(const std::vector<Vec2>& vertices) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "io/OutputRecords.h"
 #include "peeling/regions/Triangulate.h"
 #include "support/Figure.h"
 
@@ -77,25 +78,30 @@ class TriangulateTable : public ::testing::TestWithParam<TriangulateCase> {};
 TEST_P(TriangulateTable, PeelsTrianglesOffTheFirstEdge) {
   const TriangulateCase& c = GetParam();
   std::vector<Edge> working = c.working;
-  std::vector<std::string> records;
-  Triangulate(working, c.kind, records);
-  EXPECT_EQ(records, c.records);
+  FillOutput out;
+  Triangulate(working, c.kind, out);
+  EXPECT_EQ(out.records, c.records);
+  ASSERT_EQ(out.triangles.size(), out.records.size());
+  for (std::size_t k = 0; k < out.triangles.size(); ++k) {
+    const Triangle& t = out.triangles[k];
+    EXPECT_EQ(out.records[k], TriangleRecord(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, TriangulateTable, ::testing::ValuesIn(TRIANGULATE_CASES),
                          test::CaseName());
 
 TEST(Triangulate, UsedSidesLeaveTheListAndSearchingTurnsEdgesAround) {
-  std::vector<std::string> records;
+  FillOutput out;
   std::vector<Edge> working =
       WithDiagonals(test::Chain({{0, 0}, {4, 0}, {4, 3}, {0, 3}}), {Side(0, 0, 4, 3, 20)});
-  Triangulate(working, LOOP_PLAIN, records);
+  Triangulate(working, LOOP_PLAIN, out);
   EXPECT_TRUE(working.empty());
 
   // No triangle closes; the search still leaves the diagonal turned around.
   working = {Side(0, 0, 4, 0, 11), Side(4, 0, 4, 3, 11), Side(0, 9, 4, 3, 20)};
-  Triangulate(working, LOOP_PLAIN, records);
-  EXPECT_EQ(records.size(), 2u);
+  Triangulate(working, LOOP_PLAIN, out);
+  EXPECT_EQ(out.records.size(), 2u);
   EXPECT_EQ(test::Describe(working), "(0,0)>(4,0) (4,0)>(4,3) (4,3)>(0,9)");
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/ArcRecord.h"
+#include "geometry/Edge.h"
+#include "geometry/Vec2.h"
+
+namespace kanvo4 {
+
+struct FaceFillResult {
+  // "sc" records, by arc index.
+  std::vector<std::string> arcRecords;
+  // "sl" records, one per triangle, in the order of `triangles`.
+  std::vector<std::string> triangleRecords;
+  // The filled triangles, counter-clockwise, each from its smallest corner.
+  std::vector<std::array<Vec2, 3>> triangles;
+};
+
+// Takes the figure's edges in reading order (lines, and the chords of arc
+// pieces, whose arcIndex names their piece in `arcs`) and the arc pieces.
+// Gives the fill of every area the edges enclose: a face of the plane cut by
+// all edges is filled when an odd number of connected groups of edges
+// enclose it on their own. Ends closer than FACE_SNAP_DISTANCE to another
+// end or edge count as touching it. A piece whose chord borders the fill
+// gets a record: code -1 (its chord replaced by the tangents at its ends)
+// when its arc bends into the area, code 5 otherwise.
+// None when any number is not finite or a coordinate or radius exceeds
+// FACE_MAX_COORDINATE in size.
+std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges, std::vector<ArcRecord> arcs);
+
+// Ends this close count as one point, and an end this close to an edge lies
+// on it: the distance within which the line engine also joins ends.
+inline constexpr double FACE_SNAP_DISTANCE = 0.0001;
+
+// Far beyond any drawing, and small enough that every product the exact
+// predicates and the crossing points form stays far from overflow.
+inline constexpr double FACE_MAX_COORDINATE = 1e15;
+
+}  // namespace kanvo4

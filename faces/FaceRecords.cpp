@@ -1,0 +1,40 @@
+#include "faces/FaceRecords.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "io/OutputRecords.h"
+
+namespace kanvo4::faces {
+
+namespace {
+
+bool Less(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+auto Key(const std::array<Vec2, 3>& t) {
+  return std::make_tuple(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
+}
+
+}  // namespace
+
+std::string ArcPieceRecord(const ArcRecord& piece, std::int32_t fillCode) {
+  return ArcFillRecord({{piece.centre.x, piece.centre.y, piece.radius, piece.axisRatio,
+                         piece.tilt * DEG_TO_RAD, piece.startAngle * DEG_TO_RAD,
+                         piece.sweep * DEG_TO_RAD},
+                        fillCode});
+}
+
+void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles) {
+  for (auto& t : triangles) {
+    const auto least = std::min_element(t.begin(), t.end(), Less);
+    std::rotate(t.begin(), least, t.end());
+  }
+  std::sort(triangles.begin(), triangles.end(),
+            [](const auto& a, const auto& b) { return Key(a) < Key(b); });
+}
+
+std::string TriangleRecordOf(const std::array<Vec2, 3>& t) {
+  return TriangleRecord(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
+}
+
+}  // namespace kanvo4::faces

@@ -1,0 +1,102 @@
+#include "faces/NestingDepth.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "faces/UnionFind.h"
+
+namespace kanvo4::faces {
+
+namespace {
+
+constexpr std::int32_t NOT_REACHED = -1;
+
+// Lists of neighbours, one run per key, from pairs (key, neighbour).
+struct Adjacency {
+  std::vector<std::size_t> start;
+  std::vector<std::size_t> items;
+
+  Adjacency(std::size_t keys, std::vector<std::pair<std::size_t, std::size_t>> pairs)
+      : start(keys + 1, 0) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    for (const auto& [key, item] : pairs) {
+      ++start[key + 1];
+      items.push_back(item);
+    }
+    for (std::size_t k = 0; k < keys; ++k) {
+      start[k + 1] += start[k];
+    }
+  }
+};
+
+// The connected group of each wall, numbered from 0.
+std::vector<std::size_t> GroupOfWalls(std::size_t vertexCount, const std::vector<Wall>& walls,
+                                      std::size_t& groupCount) {
+  UnionFind sets(vertexCount);
+  for (const Wall& w : walls) {
+    sets.Unite(static_cast<std::size_t>(w.fromVertex), static_cast<std::size_t>(w.toVertex));
+  }
+  constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> number(vertexCount, NONE);
+  std::vector<std::size_t> groups;
+  groups.reserve(walls.size());
+  groupCount = 0;
+  for (const Wall& w : walls) {
+    std::size_t& n = number[sets.Find(static_cast<std::size_t>(w.fromVertex))];
+    if (n == NONE) {
+      n = groupCount++;
+    }
+    groups.push_back(n);
+  }
+  return groups;
+}
+
+}  // namespace
+
+// Breadth first from the unbounded face: a group first met from face R lies
+// in R, and every other face it touches is one of its own, one level deeper.
+std::vector<std::int32_t> NestingDepths(std::int32_t faceCount, std::int32_t vertexCount,
+                                        const std::vector<Wall>& walls) {
+  const auto faces = static_cast<std::size_t>(faceCount);
+  std::size_t groupCount = 0;
+  const std::vector<std::size_t> groups =
+      GroupOfWalls(static_cast<std::size_t>(vertexCount), walls, groupCount);
+  std::vector<std::pair<std::size_t, std::size_t>> faceGroup;
+  std::vector<std::pair<std::size_t, std::size_t>> groupFace;
+  for (std::size_t k = 0; k < walls.size(); ++k) {
+    for (const std::int32_t face : {walls[k].leftFace, walls[k].rightFace}) {
+      faceGroup.emplace_back(static_cast<std::size_t>(face), groups[k]);
+      groupFace.emplace_back(groups[k], static_cast<std::size_t>(face));
+    }
+  }
+  const Adjacency groupsOfFace(faces, std::move(faceGroup));
+  const Adjacency facesOfGroup(groupCount, std::move(groupFace));
+
+  std::vector<std::int32_t> depth(faces, NOT_REACHED);
+  std::vector<bool> groupPlaced(groupCount, false);
+  std::vector<std::size_t> queue{0};
+  depth[0] = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::size_t face = queue[head];
+    for (std::size_t g = groupsOfFace.start[face]; g < groupsOfFace.start[face + 1]; ++g) {
+      const std::size_t group = groupsOfFace.items[g];
+      if (groupPlaced[group]) {
+        continue;
+      }
+      groupPlaced[group] = true;
+      for (std::size_t f = facesOfGroup.start[group]; f < facesOfGroup.start[group + 1]; ++f) {
+        const std::size_t inner = facesOfGroup.items[f];
+        if (depth[inner] == NOT_REACHED) {
+          depth[inner] = depth[face] + 1;
+          queue.push_back(inner);
+        }
+      }
+    }
+  }
+  std::replace(depth.begin(), depth.end(), NOT_REACHED, 0);
+  return depth;
+}
+
+}  // namespace kanvo4::faces

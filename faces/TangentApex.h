@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "geometry/ArcRecord.h"
+
+namespace kanvo4::faces {
+
+// Takes an arc piece (centre, arcMid on its middle radius, sweep in degrees).
+// Gives the crossing of the tangents at its two ends: on the middle radius,
+// radius / cos(sweep / 2) from the centre. None for a sweep outside
+// (0, 180) degrees, whose tangents do not meet on the arc's side. Where the
+// peeling engine's crossing of the middle radius with the tangent at the
+// chord's start lies within APEX_AGREEMENT radii of it, that point instead.
+std::optional<Vec2> TangentApex(const ArcRecord& piece);
+
+// Far below a drawing's precision, far above the rounding of either formula.
+inline constexpr double APEX_AGREEMENT = 1e-9;
+
+}  // namespace kanvo4::faces

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry/Triangle.h"
+
+namespace kanvo4 {
+
+// The records of a fill after the colour record, each with its newline,
+// and the corners of its "sl" records, in the same order.
+struct FillOutput {
+  std::vector<std::string> records;
+  std::vector<Triangle> triangles;
+};
+
+}  // namespace kanvo4

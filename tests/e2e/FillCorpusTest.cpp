@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/FigureCorpus.h"
+#include "support/Files.h"
+#include "support/FillChecker.h"
+
+namespace kanvo4 {
+namespace {
+
+using test::CheckFill;
+using test::CorpusFigure;
+using test::FillCheck;
+
+// Figures whose name holds KANVO4_CORPUS_FILTER, or all of them.
+std::vector<CorpusFigure> SelectedFigures() {
+  const char* filter = std::getenv("KANVO4_CORPUS_FILTER");
+  std::vector<CorpusFigure> selected;
+  for (CorpusFigure& figure : test::FigureCorpus()) {
+    if (filter == nullptr || figure.name.find(filter) != std::string::npos) {
+      selected.push_back(std::move(figure));
+    }
+  }
+  return selected;
+}
+
+// Fills one figure with the program; the fill is empty when it failed.
+test::ProgramResult FillWithProgram(const CorpusFigure& figure, std::string& fill) {
+  test::TempDir folder;
+  test::WriteBytes(folder / "Iro.txt", test::ColourFile(255, 0));
+  test::WriteBytes(folder / "temp.txt", figure.text);
+  std::vector<std::string> arguments;
+  if (!figure.argument.empty()) arguments.push_back(figure.argument);
+  test::ProgramResult result = test::RunKanvo4(folder.Path(), arguments);
+  fill = result.exitStatus == 0 ? test::ReadBytes(folder / "jwc_temp.txt") : std::string();
+  return result;
+}
+
+// Every corpus figure filled completely, nothing outside, nothing twice.
+// Disabled until the fill engine passes it; run it with
+//   kanvo4_tests --gtest_also_run_disabled_tests --gtest_filter='FillCorpus.*'
+// and KANVO4_CORPUS_FILTER=<part of a name> for some figures only.
+TEST(FillCorpus, DISABLED_EveryFigureIsFilledCompletelyAndOnce) {
+  std::size_t clean = 0;
+  std::size_t open = 0;
+  std::size_t outside = 0;
+  std::size_t twice = 0;
+  std::size_t failedRuns = 0;
+  const std::vector<CorpusFigure> figures = SelectedFigures();
+  for (const CorpusFigure& figure : figures) {
+    std::string fill;
+    const test::ProgramResult run = FillWithProgram(figure, fill);
+    if (run.exitStatus != 0) {
+      ++failedRuns;
+      ADD_FAILURE() << figure.name << " " << figure.argument << ": exit status " << run.exitStatus
+                    << ", " << run.standardError;
+      continue;
+    }
+    const FillCheck check = CheckFill(figure.text, figure.argument, fill);
+    open += check.open > 0 ? 1 : 0;
+    outside += check.outside > 0 ? 1 : 0;
+    twice += check.twice > 0 ? 1 : 0;
+    if (check.Clean()) {
+      ++clean;
+    } else {
+      ADD_FAILURE() << figure.name << " " << figure.argument << ": " << check.Describe();
+    }
+  }
+  std::cout << clean << " of " << figures.size()
+            << " figures complete and clean; with open parts: " << open
+            << ", with fill outside: " << outside << ", covered twice: " << twice
+            << ", program failed: " << failedRuns << "\n";
+}
+
+}  // namespace
+}  // namespace kanvo4

@@ -1,0 +1,101 @@
+#include "support/CheckerFigure.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kanvo4::test {
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr int kMaxSubdivision = 1000;
+constexpr double kMaxArcPieces = 5.0 * kMaxSubdivision;
+
+Point OnCircle(const Point& centre, double radius, double degrees) {
+  return {centre.x + radius * std::cos(degrees * kDegree),
+          centre.y + radius * std::sin(degrees * kDegree)};
+}
+
+void AddPiece(CheckerFigure& figure, const Point& centre, double radius, double start,
+              double sweep) {
+  FigureArc arc;
+  arc.centre = centre;
+  arc.radius = radius;
+  arc.startRadians = start * kDegree;
+  arc.sweepRadians = sweep * kDegree;
+  arc.first = OnCircle(centre, radius, start);
+  arc.second = OnCircle(centre, radius, start + sweep);
+  figure.arcs.push_back(arc);
+}
+
+void AddCircle(CheckerFigure& figure, const Point& centre, double radius, int factor) {
+  const int pieces = 4 * factor;
+  const double step = 360.0 / pieces;
+  for (int i = 0; i < pieces; ++i) AddPiece(figure, centre, radius, i * step, step);
+}
+
+void AddArc(CheckerFigure& figure, const Point& centre, double radius, double from, double to,
+            int factor) {
+  double sweep = to - from;
+  if (sweep < 0.0) sweep += 360.0;
+  const double pieces = (1.0 + std::trunc(sweep / 90.0)) * factor;
+  if (!(pieces <= kMaxArcPieces)) return;
+  const double step = sweep / pieces;
+  for (int i = 0; i < pieces; ++i) AddPiece(figure, centre, radius, i * step + from, step);
+}
+
+bool Numbers(const std::vector<std::string_view>& tokens, std::size_t from, std::size_t count,
+             double* values) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (from + i >= tokens.size() || !ParseNumber(tokens[from + i], values[i])) return false;
+  }
+  return true;
+}
+
+void ReadCircleLine(CheckerFigure& figure, const std::vector<std::string_view>& tokens,
+                    int factor) {
+  double v[7] = {};
+  if (tokens.size() == 4 && Numbers(tokens, 1, 3, v)) {
+    AddCircle(figure, {v[0], v[1]}, v[2], factor);
+  } else if (tokens.size() >= 8 && tokens[6] == "1" && Numbers(tokens, 1, 7, v)) {
+    AddArc(figure, {v[0], v[1]}, v[2], v[3] + v[6], v[4] + v[6], factor);
+  }
+}
+
+}  // namespace
+
+std::vector<Segment> CheckerFigure::Segments() const {
+  std::vector<Segment> segments = lines;
+  for (const FigureArc& arc : arcs) segments.push_back({arc.first, arc.second});
+  return segments;
+}
+
+int SubdivisionOf(std::string_view runArgument) {
+  if (runArgument.size() <= 2 || !runArgument.starts_with("/W")) return 1;
+  const std::string_view count = runArgument.substr(2);
+  if (count.size() == 1 && count[0] >= 'a' && count[0] <= 'f') return 10 + (count[0] - 'a');
+  int value = 0;
+  for (const char c : count) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value >= kMaxSubdivision) return kMaxSubdivision;
+  }
+  return value;
+}
+
+CheckerFigure ReadCheckerFigure(std::string_view figureText, std::string_view runArgument) {
+  const int factor = SubdivisionOf(runArgument);
+  CheckerFigure figure;
+  for (const std::string_view line : SplitLines(figureText)) {
+    const std::vector<std::string_view> tokens = SplitTokens(line);
+    double v[4] = {};
+    if (!tokens.empty() && tokens[0] == "ci") {
+      if (factor > 0) ReadCircleLine(figure, tokens, factor);
+    } else if (tokens.size() == 4 && Numbers(tokens, 0, 4, v)) {
+      figure.lines.push_back({{v[0], v[1]}, {v[2], v[3]}});
+    }
+  }
+  return figure;
+}
+
+}  // namespace kanvo4::test

@@ -1,0 +1,428 @@
+#include "support/FigureCorpus.h"
+
+#include <cmath>
+#include <utility>
+
+#include "support/CorpusRandom.h"
+#include "support/CorpusShapes.h"
+#include "support/CorpusText.h"
+
+namespace kanvo4::test {
+
+namespace {
+
+using Figures = std::vector<CorpusFigure>;
+
+void Add(Figures& figures, std::string name, const CorpusText& text, std::string argument = "") {
+  figures.push_back({std::move(name), text.Text(), std::move(argument)});
+}
+
+// Lines in random order, each drawn either way round.
+void Scramble(CorpusText& text, CorpusRandom& random) {
+  for (std::size_t i = text.lines.size(); i > 1; --i) {
+    std::swap(text.lines[i - 1], text.lines[random.Below(i)]);
+  }
+  for (std::string& line : text.lines) {
+    if (line.starts_with("ci") || random.Below(2) == 0) continue;
+    const auto tokens = SplitTokens(line);
+    line = std::string(tokens[2]) + " " + std::string(tokens[3]) + " " + std::string(tokens[0]) +
+           " " + std::string(tokens[1]);
+  }
+}
+
+void RandomPolygons(Figures& figures) {
+  const int corners[] = {3, 4, 5, 7, 12, 30, 100, 300, 1000, 2000};
+  for (const int n : corners) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      CorpusRandom random(seed * 1000 + static_cast<std::uint64_t>(n));
+      CorpusText text;
+      text.Polygon(RandomStarShaped(random, n, {0.0, 0.0}, 100.0));
+      if (seed == 3) Scramble(text, random);
+      Add(figures, "polygon-" + std::to_string(n) + "-" + std::to_string(seed), text);
+    }
+  }
+  const double radii[] = {1.0, 25.0, 1000.0};
+  for (const double radius : radii) {
+    CorpusRandom random(static_cast<std::uint64_t>(radius) + 77);
+    CorpusText text;
+    text.Polygon(RandomStarShaped(random, 200, {radius, -radius / 2}, radius));
+    Add(figures, "polygon-200-radius-" + CorpusText::Number(radius).substr(0, 4), text);
+  }
+  for (const int n : {3, 6, 20, 200, 1000}) {
+    CorpusText text;
+    text.Polygon(RegularPolygon(n, {0.0, 0.0}, 25.0));
+    Add(figures, "regular-" + std::to_string(n) + "-radius-25", text);
+  }
+}
+
+void CombsAndSpirals(Figures& figures) {
+  for (const int teeth : {2, 5, 20, 100, 400}) {
+    CorpusText text;
+    text.Polygon(Comb(teeth, 1.0, 1.0, 10.0));
+    Add(figures, "comb-" + std::to_string(teeth), text);
+  }
+  CorpusText thin;
+  thin.Polygon(Comb(50, 0.5, 0.1, 20.0));
+  Add(figures, "comb-narrow-gaps", thin);
+  for (const double turns : {1.0, 2.0, 4.0, 8.0}) {
+    for (const int steps : {16, 64}) {
+      CorpusText text;
+      text.Polygon(Spiral(turns, steps, 2.0));
+      Add(figures,
+          "spiral-" + std::to_string(static_cast<int>(turns)) + "-turns-" + std::to_string(steps),
+          text);
+    }
+  }
+}
+
+void Holes(Figures& figures) {
+  for (const int k : {1, 2, 3, 5, 10}) {
+    CorpusText text;
+    text.Polygon(Rectangle(0, 0, 10.0 * k, 10.0 * k));
+    for (int i = 0; i < k; ++i) {
+      for (int j = 0; j < k; ++j)
+        text.Polygon(Rectangle(10 * i + 3, 10 * j + 3, 10 * i + 7, 10 * j + 7));
+    }
+    Add(figures, "square-holes-" + std::to_string(k) + "x" + std::to_string(k), text);
+  }
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    CorpusRandom random(seed + 500);
+    CorpusText text;
+    const int corners = static_cast<int>(5 + random.Below(60));
+    text.Polygon(RegularPolygon(corners, {0, 0}, 100.0));
+    // Holes inside the inscribed circle, in cells that keep them apart.
+    for (int cell = 0; cell < 6; ++cell) {
+      const Point centre{-40.0 + 40.0 * (cell % 3), -20.0 + 40.0 * (cell / 3)};
+      text.Polygon(RandomStarShaped(random, static_cast<int>(3 + random.Below(40)), centre, 15.0));
+    }
+    if (seed % 2 == 0) Scramble(text, random);
+    Add(figures, "random-holes-" + std::to_string(seed), text);
+  }
+  CorpusText dense;
+  CorpusRandom random(4242);
+  dense.Polygon(RandomStarShaped(random, 1500, {0, 0}, 300.0));
+  for (int i = 0; i < 4; ++i) {
+    dense.Polygon(RandomStarShaped(random, 100, {-60.0 + 40.0 * i, 0.0}, 15.0));
+  }
+  Add(figures, "polygon-1500-with-holes", dense);
+}
+
+void Islands(Figures& figures) {
+  for (const int depth : {3, 4, 5}) {
+    CorpusText squares;
+    CorpusText stars;
+    CorpusText circles;
+    CorpusRandom random(static_cast<std::uint64_t>(depth) * 31);
+    for (int level = 0; level < depth; ++level) {
+      const double half = 50.0 - 10.0 * level;
+      squares.Polygon(Rectangle(-half, -half, half, half));
+      stars.Polygon(
+          Scaled(RandomStarShaped(random, 40, {0, 0}, 100.0), {0, 0}, std::pow(0.35, level)));
+      circles.Circle({0, 0}, half);
+    }
+    Add(figures, "islands-squares-" + std::to_string(depth), squares);
+    Add(figures, "islands-random-" + std::to_string(depth), stars);
+    Add(figures, "islands-circles-" + std::to_string(depth), circles);
+    Add(figures, "islands-circles-" + std::to_string(depth) + "-W4", circles, "/W4");
+  }
+  CorpusText mixed;
+  mixed.Polygon(Rectangle(-50, -50, 50, 50));
+  mixed.Circle({0, 0}, 40);
+  mixed.Polygon(Rectangle(-25, -25, 25, 25));
+  mixed.Circle({0, 0}, 20);
+  mixed.Polygon(RegularPolygon(6, {0, 0}, 10));
+  Add(figures, "islands-mixed-5", mixed, "/W3");
+}
+
+void TouchingHoles(Figures& figures) {
+  const auto with = [&](const std::string& name, std::vector<std::vector<Point>> holes) {
+    CorpusText text;
+    text.Polygon(Rectangle(0, 0, 40, 30));
+    for (const auto& hole : holes) text.Polygon(hole);
+    Add(figures, "touching-" + name, text);
+  };
+  with("holes-sharing-a-side", {Rectangle(5, 5, 15, 15), Rectangle(15, 5, 25, 15)});
+  with("holes-sharing-part-of-a-side", {Rectangle(5, 5, 15, 15), Rectangle(15, 10, 25, 25)});
+  with("holes-sharing-a-corner", {Rectangle(5, 5, 15, 15), Rectangle(15, 15, 25, 25)});
+  with("hole-on-the-outer-side", {Rectangle(10, 0, 20, 10)});
+  with("hole-at-the-outer-corner", {Rectangle(0, 0, 10, 10)});
+  with("hole-corner-on-the-outer-side", {{{20, 0}, {25, 10}, {15, 10}}});
+  with("hole-corner-on-the-outer-corner", {{{0, 0}, {10, 5}, {5, 10}}});
+  with("three-holes-round-a-corner",
+       {Rectangle(10, 10, 20, 20), Rectangle(20, 20, 30, 28), Rectangle(20, 2, 30, 10)});
+  with("checkerboard",
+       {Rectangle(4, 4, 12, 12), Rectangle(12, 12, 20, 20), Rectangle(20, 4, 28, 12),
+        Rectangle(28, 12, 36, 20), Rectangle(4, 20, 12, 26)});
+}
+
+// A line added at every place in the file of a square (before, between and
+// after its sides).
+void LinesAtEveryPlace(Figures& figures) {
+  const std::vector<std::pair<std::string, std::pair<Point, Point>>> extras{
+      {"tail-out", {{10, 10}, {15, 14}}},      {"tail-in", {{0, 0}, {4, 3}}},
+      {"stray-outside", {{20, 0}, {25, 5}}},   {"stray-inside", {{2, 2}, {7, 3}}},
+      {"tail-from-a-side", {{5, 0}, {5, -4}}}, {"wall-half-across", {{0, 5}, {6, 5}}}};
+  for (const auto& [kind, line] : extras) {
+    for (std::size_t place = 0; place <= 4; ++place) {
+      CorpusText text;
+      text.Polygon(Rectangle(0, 0, 10, 10));
+      CorpusText extra;
+      extra.Line(line.first, line.second);
+      text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(place), extra.lines[0]);
+      Add(figures, kind + "-at-" + std::to_string(place), text);
+    }
+  }
+  CorpusText bridge;
+  bridge.Polygon(Rectangle(0, 0, 30, 30));
+  bridge.Line({0, 15}, {10, 15});
+  bridge.Polygon(Rectangle(10, 10, 20, 20));
+  Add(figures, "line-from-hole-to-outer-side", bridge);
+  CorpusText tree;
+  tree.Polygon(Rectangle(0, 0, 30, 30));
+  tree.Line({15, 15}, {20, 15});
+  tree.Line({15, 15}, {15, 22});
+  tree.Line({15, 15}, {8, 8});
+  tree.Line({40, 0}, {45, 5});
+  tree.Line({45, 5}, {50, 0});
+  Add(figures, "stray-trees-inside-and-out", tree);
+}
+
+void TJoinsAndRooms(Figures& figures) {
+  CorpusText two;
+  two.Polygon(Rectangle(0, 0, 20, 10));
+  two.Line({10, 0}, {10, 10});
+  Add(figures, "t-join-two-rooms", two);
+  CorpusText three;
+  three.Polygon(Rectangle(0, 0, 20, 10));
+  three.Line({10, 0}, {10, 10});
+  three.Line({10, 5}, {20, 5});
+  Add(figures, "t-join-three-rooms", three);
+  CorpusText e;
+  e.Polygon(Rectangle(0, 0, 20, 20));
+  e.Line({0, 5}, {12, 5});
+  e.Line({0, 15}, {12, 15});
+  Add(figures, "t-join-walls-half-across", e);
+  CorpusText h;
+  h.Line({0, 0}, {0, 20});
+  h.Line({20, 0}, {20, 20});
+  h.Line({0, 10}, {20, 10});
+  h.Line({0, 0}, {20, 0});
+  Add(figures, "t-join-open-top", h);
+  for (const auto& [columns, rows] : {std::pair{2, 2}, std::pair{3, 4}, std::pair{10, 10}}) {
+    CorpusText walls;
+    for (int i = 0; i <= columns; ++i) walls.Line({10.0 * i, 0}, {10.0 * i, 10.0 * rows});
+    for (int j = 0; j <= rows; ++j) walls.Line({0, 10.0 * j}, {10.0 * columns, 10.0 * j});
+    Add(figures, "rooms-long-walls-" + std::to_string(columns) + "x" + std::to_string(rows), walls);
+    CorpusText boxes;
+    for (int i = 0; i < columns; ++i) {
+      for (int j = 0; j < rows; ++j)
+        boxes.Polygon(Rectangle(10 * i, 10 * j, 10 * i + 10, 10 * j + 10));
+    }
+    Add(figures, "rooms-own-walls-" + std::to_string(columns) + "x" + std::to_string(rows), boxes);
+  }
+  CorpusText uneven;
+  uneven.Polygon(Rectangle(0, 0, 30, 20));
+  uneven.Line({12, 0}, {12, 20});
+  uneven.Line({12, 8}, {30, 8});
+  uneven.Line({21, 8}, {21, 20});
+  uneven.Line({0, 13}, {12, 13});
+  Add(figures, "rooms-uneven", uneven);
+}
+
+void CrossingAndOverlapping(Figures& figures) {
+  CorpusText hash;
+  hash.Line({0, 10}, {30, 10});
+  hash.Line({0, 20}, {30, 20});
+  hash.Line({10, 0}, {10, 30});
+  hash.Line({20, 0}, {20, 30});
+  Add(figures, "hash-sign", hash);
+  CorpusText overshoot;
+  overshoot.Line({-3, 0}, {13, 0});
+  overshoot.Line({10, -3}, {10, 13});
+  overshoot.Line({13, 10}, {-3, 10});
+  overshoot.Line({0, 13}, {0, -3});
+  Add(figures, "sides-overshooting-corners", overshoot);
+  CorpusText two;
+  two.Polygon(Rectangle(0, 0, 20, 10));
+  two.Polygon(Rectangle(10, 5, 30, 15));
+  Add(figures, "overlapping-rectangles", two);
+  CorpusText inner;
+  inner.Polygon(Rectangle(0, 0, 20, 10));
+  inner.Polygon(Rectangle(5, -5, 15, 15));
+  Add(figures, "crossing-rectangles", inner);
+  CorpusText twice;
+  twice.Polygon(Rectangle(0, 0, 10, 10));
+  twice.Polygon(Rectangle(0, 0, 10, 10));
+  Add(figures, "square-drawn-twice", twice);
+  CorpusText pieces;
+  pieces.Polygon(Rectangle(0, 0, 10, 10));
+  pieces.Line({0, 0}, {6, 0});
+  pieces.Line({4, 0}, {10, 0});
+  pieces.Line({10, 10}, {10, 0});
+  Add(figures, "sides-doubled-in-pieces", pieces);
+  CorpusText split;
+  split.Line({0, 0}, {4, 0});
+  split.Line({4, 0}, {7, 0});
+  split.Line({7, 0}, {10, 0});
+  split.Line({10, 0}, {10, 10});
+  split.Line({10, 10}, {0, 10});
+  split.Line({0, 10}, {0, 0});
+  Add(figures, "side-in-collinear-pieces", split);
+  CorpusText bow;
+  bow.Polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
+  Add(figures, "bow-tie", bow);
+  for (const int count : {4, 8, 16}) {
+    for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+      CorpusRandom random(seed * 100 + static_cast<std::uint64_t>(count));
+      CorpusText text;
+      for (int i = 0; i < count; ++i) {
+        // Braced lists are read in order, function arguments in an order of
+        // the compiler's choosing: the corpus must not depend on it.
+        const Point from{random.Uniform(-50, 0), random.Uniform(-50, 50)};
+        const Point to{random.Uniform(0, 50), random.Uniform(-50, 50)};
+        text.Line(from, to);
+      }
+      Add(figures, "random-crossing-lines-" + std::to_string(count) + "-" + std::to_string(seed),
+          text);
+    }
+  }
+}
+
+void Stars(Figures& figures) {
+  const std::pair<int, int> stars[] = {{5, 2}, {7, 2}, {7, 3}, {9, 2}, {9, 4}, {11, 5}, {17, 8}};
+  for (const auto& [corners, step] : stars) {
+    CorpusText text;
+    text.Polygon(StarPath(corners, step, {0, 0}, 20.0));
+    Add(figures, "star-" + std::to_string(corners) + "-" + std::to_string(step), text);
+  }
+  CorpusText lines;
+  const std::vector<Point> path = StarPath(5, 2, {0, 0}, 20.0);
+  // The five lines drawn past the star's points.
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const Point& a = path[i];
+    const Point& b = path[(i + 1) % path.size()];
+    lines.Line({a.x - 0.2 * (b.x - a.x), a.y - 0.2 * (b.y - a.y)},
+               {b.x + 0.2 * (b.x - a.x), b.y + 0.2 * (b.y - a.y)});
+  }
+  Add(figures, "star-5-lines-overshooting", lines);
+}
+
+void RoundHoles(Figures& figures) {
+  const char* factors[] = {"", "/W1", "/W2", "/W3", "/W5", "/W10", "/Wc", "/W25", "/W50", "/W100"};
+  for (const char* factor : factors) {
+    const std::string suffix = *factor != '\0' ? std::string("-") + (factor + 1) : "-plain";
+    CorpusText hole;
+    hole.Polygon(Rectangle(0, 0, 100, 60));
+    hole.Circle({50, 30}, 20);
+    Add(figures, "round-hole" + suffix, hole, factor);
+    CorpusText disc;
+    disc.Circle({0, 0}, 10);
+    Add(figures, "disc" + suffix, disc, factor);
+  }
+  for (const char* factor : {"", "/W4", "/W100"}) {
+    const std::string suffix = *factor != '\0' ? std::string("-") + (factor + 1) : "-plain";
+    CorpusText square;
+    square.Circle({0, 0}, 30);
+    square.Polygon(Rectangle(-10, -10, 10, 10));
+    Add(figures, "disc-with-square-hole" + suffix, square, factor);
+    CorpusText ring;
+    ring.Circle({0, 0}, 30);
+    ring.Circle({0, 0}, 20);
+    Add(figures, "annulus" + suffix, ring, factor);
+    CorpusText off;
+    off.Circle({0, 0}, 30);
+    off.Circle({12, 5}, 9);
+    off.Circle({-12, -5}, 6);
+    Add(figures, "disc-with-two-round-holes" + suffix, off, factor);
+  }
+}
+
+void Arcs(Figures& figures) {
+  for (const char* factor : {"", "/W2", "/W7", "/W100"}) {
+    const std::string suffix = *factor != '\0' ? std::string("-") + (factor + 1) : "-plain";
+    CorpusText rounded;
+    rounded.Line({5, 0}, {35, 0});
+    rounded.Arc({35, 5}, 5, 270, 0);
+    rounded.Line({40, 5}, {40, 25});
+    rounded.Arc({35, 25}, 5, 0, 90);
+    rounded.Line({35, 30}, {5, 30});
+    rounded.Arc({5, 25}, 5, 90, 180);
+    rounded.Line({0, 25}, {0, 5});
+    rounded.Arc({5, 5}, 5, 180, 270);
+    Add(figures, "rounded-rectangle" + suffix, rounded, factor);
+    CorpusText d;
+    d.Line({-10, 0}, {10, 0});
+    d.Arc({0, 0}, 10, 0, 180);
+    Add(figures, "half-disc" + suffix, d, factor);
+    CorpusText bulge;
+    bulge.Line({0, 0}, {10, 0});
+    bulge.Line({10, 0}, {10, 10});
+    bulge.Arc({5, 15}, 7.0710678118654755, 225, 315);
+    bulge.Line({0, 10}, {0, 0});
+    Add(figures, "arc-bulging-in" + suffix, bulge, factor);
+    CorpusText slot;
+    slot.Line({0, 0}, {20, 0});
+    slot.Arc({20, 5}, 5, 270, 90);
+    slot.Line({20, 10}, {0, 10});
+    slot.Arc({0, 5}, 5, 90, 270);
+    Add(figures, "slot" + suffix, slot, factor);
+    CorpusText tilted;
+    tilted.Line({0, 0}, {10, 0});
+    tilted.Arc({5, 0}, 5, -30, 150, 30);
+    Add(figures, "tilted-arc-over-a-line" + suffix, tilted, factor);
+    CorpusText pie;
+    pie.Line({0, 0}, {20, 0});
+    pie.Arc({0, 0}, 20, 0, 300);
+    pie.Line({0, 0}, {10, -17.320508075688775});
+    Add(figures, "pie-300-degrees" + suffix, pie, factor);
+    CorpusText crossing;
+    crossing.Polygon(Rectangle(0, 0, 30, 20));
+    crossing.Circle({30, 10}, 8);
+    Add(figures, "circle-across-a-side" + suffix, crossing, factor);
+    CorpusText pair;
+    pair.Circle({0, 0}, 10);
+    pair.Circle({12, 0}, 10);
+    Add(figures, "overlapping-circles" + suffix, pair, factor);
+  }
+}
+
+void DrillHoles(Figures& figures) {
+  for (const double radius : {0.05, 0.1, 0.2, 0.4}) {
+    for (const char* factor : {"", "/W1", "/W4", "/W10", "/W100"}) {
+      CorpusText plate;
+      plate.Polygon(Rectangle(0, 0, 20, 10));
+      for (int i = 0; i < 4; ++i) plate.Circle({2.0 + 5.0 * i, 5.0}, radius);
+      const std::string suffix = *factor != '\0' ? std::string("-") + (factor + 1) : "-plain";
+      Add(figures, "drill-holes-r" + CorpusText::Number(radius).substr(0, 4) + suffix, plate,
+          factor);
+    }
+  }
+  CorpusText many;
+  many.Polygon(Rectangle(0, 0, 100, 100));
+  for (int i = 0; i < 10; ++i) {
+    for (int j = 0; j < 10; ++j)
+      many.Circle({5.0 + 10.0 * i, 5.0 + 10.0 * j}, 0.4 + 0.3 * ((i + j) % 4));
+  }
+  Add(figures, "plate-with-100-holes-W2", many, "/W2");
+}
+
+}  // namespace
+
+std::vector<CorpusFigure> FigureCorpus() {
+  Figures figures;
+  RandomPolygons(figures);
+  CombsAndSpirals(figures);
+  Holes(figures);
+  Islands(figures);
+  TouchingHoles(figures);
+  LinesAtEveryPlace(figures);
+  TJoinsAndRooms(figures);
+  CrossingAndOverlapping(figures);
+  Stars(figures);
+  RoundHoles(figures);
+  Arcs(figures);
+  DrillHoles(figures);
+  return figures;
+}
+
+}  // namespace kanvo4::test

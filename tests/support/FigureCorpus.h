@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kanvo4::test {
+
+// One figure to fill: temp.txt bytes and the run argument to fill it with.
+struct CorpusFigure {
+  std::string name;
+  std::string text;
+  std::string argument;
+};
+
+// A few hundred figures, the same on every machine (fixed seeds, own random
+// numbers): random simple polygons up to 2,000 corners, combs, spirals,
+// holes (touching, sharing corners, nested as islands 3 to 5 deep), tails
+// and stray lines at every place in the file, T-joins, crossing and
+// overlapping lines, stars, rooms sharing walls, and circles and arcs at
+// "/W1" to "/W100", down to drill holes of radius 0.05. Names are unique.
+std::vector<CorpusFigure> FigureCorpus();
+
+}  // namespace kanvo4::test
