@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 namespace kanvo4 {
@@ -77,7 +78,24 @@ void Cancel(std::vector<Side>& sides) {
   sides = std::move(kept);
 }
 
-// Splits every side at the ends of other sides lying strictly inside it.
+// Where `p` lies inside the side, at most one grid cell off its line: the
+// distance along it as a fraction of its length, else none. Crossing points
+// of lines are rounded, so the corner one engine puts where lines cross may
+// sit a cell off the other engine's side.
+std::optional<double> AlongInside(const Side& s, const Vec2& p) {
+  if (Same(p, s.low) || Same(p, s.high)) return std::nullopt;
+  const double dx = s.high.x - s.low.x;
+  const double dy = s.high.y - s.low.y;
+  const double px = p.x - s.low.x;
+  const double py = p.y - s.low.y;
+  const double lengthSquared = dx * dx + dy * dy;
+  const double along = (px * dx + py * dy) / lengthSquared;
+  const double cross = dx * py - dy * px;
+  if (!(along > 0.0 && along < 1.0) || cross * cross > lengthSquared) return std::nullopt;
+  return along;
+}
+
+// Splits every side at the ends of other sides lying inside it.
 std::vector<Side> SplitAtEnds(const std::vector<Side>& sides) {
   std::vector<Vec2> ends;
   for (const Side& s : sides) {
@@ -87,24 +105,25 @@ std::vector<Side> SplitAtEnds(const std::vector<Side>& sides) {
   std::sort(ends.begin(), ends.end(), Before);
   ends.erase(std::unique(ends.begin(), ends.end(), Same), ends.end());
   std::vector<Side> pieces;
-  std::vector<Vec2> inside;
+  std::vector<std::pair<double, Vec2>> inside;
   for (const Side& s : sides) {
     inside.clear();
-    const double lowY = std::min(s.low.y, s.high.y);
-    const double highY = std::max(s.low.y, s.high.y);
-    // Ends are sorted by x first, so the candidates form one run.
-    auto it = std::upper_bound(ends.begin(), ends.end(), s.low, Before);
-    for (; it != ends.end() && Before(*it, s.high); ++it) {
-      if (it->y >= lowY && it->y <= highY && Turn(s.low, s.high, *it) == CGAL::COLLINEAR) {
-        inside.push_back(*it);
-      }
+    const double lowY = std::min(s.low.y, s.high.y) - 1.0;
+    const double highY = std::max(s.low.y, s.high.y) + 1.0;
+    // Ends are sorted by x first: the candidates form one run.
+    auto it = std::lower_bound(ends.begin(), ends.end(), Vec2(s.low.x - 1.0, -HUGE_VAL), Before);
+    for (; it != ends.end() && it->x <= s.high.x + 1.0; ++it) {
+      if (it->y < lowY || it->y > highY) continue;
+      if (const std::optional<double> along = AlongInside(s, *it)) inside.emplace_back(*along, *it);
     }
+    std::sort(inside.begin(), inside.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     Vec2 from = s.low;
-    for (const Vec2& p : inside) {
-      pieces.push_back({from, p, s.weight});
+    for (const auto& [along, p] : inside) {
+      AddSide(pieces, from, p, s.weight);
       from = p;
     }
-    pieces.push_back({from, s.high, s.weight});
+    AddSide(pieces, from, s.high, s.weight);
   }
   return pieces;
 }

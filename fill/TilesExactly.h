@@ -20,7 +20,8 @@ namespace kanvo4 {
 // counter-clockwise, a set of triangles is a sum of areas whose boundary is
 // the sum of their directed sides. Two such sums are equal exactly when
 // their boundaries are, once every side is split at the corners lying on it
-// and opposite sides cancel. So the candidate tiles the reference's area
+// (within one grid cell: crossing points are rounded) and opposite sides
+// cancel. So the candidate tiles the reference's area
 // exactly when its sides and the reference's sides, reversed, cancel out.
 // Shared corners and sides cost a sort; only sides left over after the first
 // cancelling (T-joins, or a real difference) are split.

@@ -54,9 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Same total area: the overlap makes up for the gap.
         TilingCase{
             "OverlapAndGap", {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 0}, {0, 2}}}}, false},
-        // Corners one grid cell apart are two points; within one cell, one.
-        TilingCase{"CornerOneCellOff",
-                   {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 2}, {0, 2.0001}}}},
+        // A corner a few grid cells off leaves a sliver open; one within its
+        // cell is the same point.
+        TilingCase{"CornerCellsOff",
+                   {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 2}, {0, 2.0003}}}},
                    false},
         TilingCase{"CornerWithinItsCell",
                    {{{{0, 0}, {2, 0}, {2, 2.00000001}}}, {{{0, 0}, {2, 1.99999999}, {0, 2}}}},
