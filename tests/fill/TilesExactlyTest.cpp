@@ -56,9 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
             "OverlapAndGap", {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 0}, {0, 2}}}}, false},
         // A corner a few grid cells off leaves a sliver open; one within its
         // cell is the same point.
-        TilingCase{"CornerCellsOff",
-                   {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 2}, {0, 2.0003}}}},
-                   false},
+        TilingCase{
+            "CornerCellsOff", {{{{0, 0}, {2, 0}, {2, 2}}}, {{{0, 0}, {2, 2}, {0, 2.0003}}}}, false},
         TilingCase{"CornerWithinItsCell",
                    {{{{0, 0}, {2, 0}, {2, 2.00000001}}}, {{{0, 0}, {2, 1.99999999}, {0, 2}}}},
                    true}),
