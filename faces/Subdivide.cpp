@@ -102,6 +102,10 @@ std::size_t IndexOf(const std::vector<Point>& points, const Vec2& v) {
 
 // Inserted along a space-filling curve, so each walk to the next point is short.
 std::vector<VertexHandle> InsertPoints(Triangulation& t, const std::vector<Point>& points) {
+  // The property map takes the address of the first point.
+  if (points.empty()) {
+    return {};
+  }
   std::vector<std::size_t> order(points.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   using Map = CGAL::Pointer_property_map<Point>::const_type;
