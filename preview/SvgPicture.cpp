@@ -14,9 +14,6 @@ constexpr const char* BACKGROUND_COLOUR = "#FFFFFF";
 // Line widths in pixels, turned into drawing units by the view's scale.
 constexpr double INPUT_PIXELS = 1.2;
 constexpr double EDGE_PIXELS = 0.8;
-// Fills are traced with a hairline of their own colour, so that the
-// renderer's smoothing leaves no light seams between neighbouring pieces.
-constexpr double SEAM_PIXELS = 0.5;
 
 std::string Attribute(const std::string& name, const std::string& value) {
   return " " + name + "=\"" + value + "\"";
@@ -45,22 +42,22 @@ std::string TrianglePoints(const FillTriangle& t) {
   return SvgPoint(t.a) + " " + SvgPoint(t.b) + " " + SvgPoint(t.c);
 }
 
-std::string FillStyle(FillColour colour, double seamWidth) {
-  const std::string hex = HexText(colour);
-  return Attribute("fill", hex) + Attribute("stroke", hex) +
-         Attribute("stroke-width", SvgNumber(seamWidth)) + Attribute("stroke-linejoin", "round");
-}
+// Smoothed, two pieces sharing a side each cover part of the pixels on it
+// and let the background show through as a light seam. Unsmoothed, every
+// pixel goes to one piece whole: no seam at any zoom, and unlike a stroke
+// of the fill's own colour nothing grows past the pieces' sides. The
+// figure's smoothed strokes on top hide the stepped outer border.
+constexpr const char* FILL_RENDERING = "crispEdges";
 
-void AppendFills(const FillRecords& fills, double unitsPerPixel, std::string& svg) {
-  const double seam = SEAM_PIXELS * unitsPerPixel;
-  svg += "<g id=\"fills\">\n";
+void AppendFills(const FillRecords& fills, std::string& svg) {
+  svg += "<g id=\"fills\"" + Attribute("shape-rendering", FILL_RENDERING) + ">\n";
   for (const FillTriangle& t : fills.triangles) {
     svg += "<polygon class=\"fill\"" + Attribute("points", TrianglePoints(t)) +
-           FillStyle(t.colour, seam) + "/>\n";
+           Attribute("fill", HexText(t.colour)) + "/>\n";
   }
   for (const ArcPiece& piece : fills.arcPieces) {
     svg += "<path class=\"fill\"" + Attribute("d", RegionOf(piece)) +
-           FillStyle(piece.colour, seam) + "/>\n";
+           Attribute("fill", HexText(piece.colour)) + "/>\n";
   }
   svg += "</g>\n";
 }
@@ -114,7 +111,7 @@ std::string SvgPicture(const FigureOutline& figure, const FillRecords& fills, co
          Attribute("y", SvgNumber(view.y)) + Attribute("width", SvgNumber(view.width)) +
          Attribute("height", SvgNumber(view.height)) + Attribute("fill", BACKGROUND_COLOUR) +
          "/>\n";
-  AppendFills(fills, unitsPerPixel, svg);
+  AppendFills(fills, svg);
   if (options.edges) AppendEdges(fills, unitsPerPixel, svg);
   AppendFigure(figure, unitsPerPixel, svg);
   svg += "</svg>\n";

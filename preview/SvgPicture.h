@@ -13,7 +13,8 @@ struct PictureOptions {
 };
 
 // The SVG document: the fills (class "fill", one <polygon> per triangle and
-// one <path> per arc piece), with `edges` the triangles' outlines (class
+// one <path> per arc piece, drawn unsmoothed so that no seams show between
+// them, and without a stroke), with `edges` the triangles' outlines (class
 // "edge"), and on top the figure's strokes (class "input").
 std::string SvgPicture(const FigureOutline& figure, const FillRecords& fills, const ViewBox& view,
                        PictureOptions options);

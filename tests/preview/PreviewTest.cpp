@@ -311,6 +311,24 @@ TEST(PreviewPicture, EdgesOutlineEveryTriangle) {
   EXPECT_EQ(XmlProblem(edges.svg), "");
 }
 
+// Smoothing leaves light seams between pieces that share a side; the fill
+// group is drawn unsmoothed instead of being grown by a stroke, and the
+// triangle outlines and the figure stay smoothed on top of it.
+TEST(PreviewPicture, FillsAreDrawnWithoutSeamsAndUnderTheOutlines) {
+  const std::string fills = "sl 0 0 1 0 0 1\nsl 1 0 1 1 0 1\nsc 0 0 1 1 0 0 1 5\n";
+  const Picture picture = Draw("0 0 1 0\n", fills, true);
+  const std::size_t group = picture.svg.find("<g id=\"fills\"");
+  ASSERT_NE(group, std::string::npos);
+  EXPECT_EQ(picture.svg.substr(group, picture.svg.find('>', group) - group + 1),
+            "<g id=\"fills\" shape-rendering=\"crispEdges\">");
+  EXPECT_EQ(CountOf(picture.svg, "shape-rendering="), 1U);
+  const std::size_t edges = picture.svg.find("<g id=\"edges\"");
+  const std::size_t figure = picture.svg.find("<g id=\"figure\"");
+  EXPECT_LT(group, edges);
+  EXPECT_LT(edges, figure);
+  EXPECT_EQ(CountOf(picture.svg.substr(group, edges - group), "stroke"), 0U);
+}
+
 // --- The command, run in memory on a folder. ---
 
 struct CommandResult {
