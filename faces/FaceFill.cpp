@@ -8,11 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "faces/FaceRecords.h"
 #include "faces/FilledArea.h"
 #include "faces/InputBounds.h"
 #include "faces/PieceFill.h"
-#include "faces/FaceRecords.h"
 #include "faces/Subdivision.h"
+#include "figure/ArcPieceRecord.h"
 
 namespace kanvo4 {
 
@@ -43,7 +44,8 @@ std::vector<std::int32_t> PieceOfEdges(const std::vector<Edge>& edges, std::size
 }
 
 // Every edge as one segment, or as its piece's two tangents where decided so.
-std::vector<Segment> SegmentsOf(const std::vector<Edge>& edges, const std::vector<std::int32_t>& pieceOf,
+std::vector<Segment> SegmentsOf(const std::vector<Edge>& edges,
+                                const std::vector<std::int32_t>& pieceOf,
                                 const std::vector<PieceFill>& fills) {
   std::vector<Segment> segments;
   segments.reserve(edges.size());
@@ -52,7 +54,8 @@ std::vector<Segment> SegmentsOf(const std::vector<Edge>& edges, const std::vecto
     const Vec2 from = Plain(edges[k].start);
     const Vec2 to = Plain(edges[k].end);
     const std::int32_t piece = pieceOf[k];
-    if (piece != NO_PIECE && fills[static_cast<std::size_t>(piece)].kind == PieceFill::Kind::TANGENTS) {
+    if (piece != NO_PIECE &&
+        fills[static_cast<std::size_t>(piece)].kind == PieceFill::Kind::TANGENTS) {
       const Vec2 apex = Plain(fills[static_cast<std::size_t>(piece)].apex);
       segments.push_back({from, apex, origin});
       segments.push_back({apex, to, origin});
@@ -65,10 +68,12 @@ std::vector<Segment> SegmentsOf(const std::vector<Edge>& edges, const std::vecto
 
 // Tangents that reach beyond the coordinate limit are not drawn.
 bool ApexWithin(const PieceFill& fill) {
-  return std::fabs(fill.apex.x) <= FACE_MAX_COORDINATE && std::fabs(fill.apex.y) <= FACE_MAX_COORDINATE;
+  return std::fabs(fill.apex.x) <= FACE_MAX_COORDINATE &&
+         std::fabs(fill.apex.y) <= FACE_MAX_COORDINATE;
 }
 
-std::vector<PieceFill> DecidePieces(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
+std::vector<PieceFill> DecidePieces(const std::vector<Edge>& edges,
+                                    const std::vector<ArcRecord>& arcs,
                                     const std::vector<std::int32_t>& pieceOf,
                                     const std::vector<faces::Border>& borders) {
   std::vector<PieceFill> fills(arcs.size());
@@ -77,7 +82,8 @@ std::vector<PieceFill> DecidePieces(const std::vector<Edge>& edges, const std::v
     if (piece == NO_PIECE) {
       continue;
     }
-    PieceFill fill = faces::DecidePiece(edges[k], arcs[static_cast<std::size_t>(piece)], borders[k]);
+    PieceFill fill =
+        faces::DecidePiece(edges[k], arcs[static_cast<std::size_t>(piece)], borders[k]);
     if (fill.kind == PieceFill::Kind::TANGENTS && !ApexWithin(fill)) {
       fill = PieceFill();
     }
@@ -97,17 +103,19 @@ bool AnyTangents(const std::vector<PieceFill>& fills) {
 
 // A piece drawn again at the same place (a circle drawn twice, an arc of
 // many turns) gets its record once.
-std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs, const std::vector<PieceFill>& fills) {
+std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
+                                    const std::vector<PieceFill>& fills) {
   std::vector<std::string> records;
   std::set<std::string> given;
   for (std::size_t k = 0; k < arcs.size(); ++k) {
-    std::string record;
-    if (fills[k].kind == PieceFill::Kind::SEGMENT) {
-      record = faces::ArcPieceRecord(arcs[k], ARC_FILL_SEGMENT);
-    } else if (fills[k].kind == PieceFill::Kind::TANGENTS) {
-      record = faces::ArcPieceRecord(arcs[k], ARC_FILL_TANGENTS);
+    if (fills[k].kind == PieceFill::Kind::NONE) {
+      continue;
     }
-    if (!record.empty() && given.insert(record).second) {
+    ArcRecord piece = arcs[k];
+    piece.fillCode =
+        fills[k].kind == PieceFill::Kind::TANGENTS ? ARC_FILL_TANGENTS : ARC_FILL_SEGMENT;
+    std::string record = ArcPieceRecord(piece);
+    if (given.insert(record).second) {
       records.push_back(std::move(record));
     }
   }
@@ -118,7 +126,8 @@ std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs, const st
 
 // First the area on the chords decides each piece; then, if any chord gives
 // way to tangents, the area is found again with them in its place.
-std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges, std::vector<ArcRecord> arcs) {
+std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
+                                       std::vector<ArcRecord> arcs) {
   if (edges.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 2) ||
       !faces::WithinBounds(edges, arcs, FACE_MAX_COORDINATE)) {
     return std::nullopt;
@@ -126,7 +135,8 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges, std::vect
   const auto origins = static_cast<std::int32_t>(edges.size());
   const std::vector<std::int32_t> pieceOf = PieceOfEdges(edges, arcs.size());
   std::vector<PieceFill> fills(arcs.size());
-  faces::FilledArea area = faces::FillArea(SegmentsOf(edges, pieceOf, fills), origins, FACE_SNAP_DISTANCE);
+  faces::FilledArea area =
+      faces::FillArea(SegmentsOf(edges, pieceOf, fills), origins, FACE_SNAP_DISTANCE);
   fills = DecidePieces(edges, arcs, pieceOf, area.borders);
   if (AnyTangents(fills)) {
     area = faces::FillArea(SegmentsOf(edges, pieceOf, fills), origins, FACE_SNAP_DISTANCE);

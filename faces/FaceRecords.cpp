@@ -17,13 +17,6 @@ auto Key(const std::array<Vec2, 3>& t) {
 
 }  // namespace
 
-std::string ArcPieceRecord(const ArcRecord& piece, std::int32_t fillCode) {
-  return ArcFillRecord({{piece.centre.x, piece.centre.y, piece.radius, piece.axisRatio,
-                         piece.tilt * DEG_TO_RAD, piece.startAngle * DEG_TO_RAD,
-                         piece.sweep * DEG_TO_RAD},
-                        fillCode});
-}
-
 void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles) {
   for (auto& t : triangles) {
     const auto least = std::min_element(t.begin(), t.end(), Less);

@@ -9,10 +9,6 @@
 
 namespace kanvo4::faces {
 
-// "sc" record of one arc piece with the given fill code: centre, radius,
-// axis ratio, then tilt, start and sweep in radians.
-std::string ArcPieceRecord(const ArcRecord& piece, std::int32_t fillCode);
-
 // Takes counter-clockwise triangles. Gives them each started at its smallest
 // corner (x first) and sorted, so their order depends only on the triangles.
 void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles);

@@ -45,4 +45,12 @@ Vec2 LineIntersection(const Edge& a, const Edge& b) {
   return Vec2(NO_POINT, ParallelMarkerY(a, b, dxa));
 }
 
+Vec2 TangentCrossing(const ArcRecord& piece, const Vec2& chordStart) {
+  const Vec2& s = chordStart;
+  const Vec2& c = piece.centre;
+  const Edge radial(c, piece.arcMid, 0);
+  const Edge tangent(s, Vec2(s.x + (c.y - s.y), s.y - (c.x - s.x)), 0);
+  return LineIntersection(radial, tangent);
+}
+
 }  // namespace kanvo4

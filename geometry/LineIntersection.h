@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/ArcRecord.h"
 #include "geometry/Edge.h"
 #include "geometry/Vec2.h"
 
@@ -14,5 +15,10 @@ Vec2 LineIntersection(const Edge& a, const Edge& b);
 // Where the edge's line crosses the y axis; parallel lines that are not
 // steep are compared by it.
 double YAxisIntercept(const Edge& e);
+
+// Where the tangent at `chordStart`, an end of the piece's chord, meets the
+// piece's middle radius, by LineIntersection: the parallel marker for a
+// piece so small that the two lines meet at a small angle.
+Vec2 TangentCrossing(const ArcRecord& piece, const Vec2& chordStart);
 
 }  // namespace kanvo4

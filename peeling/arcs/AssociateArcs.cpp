@@ -80,13 +80,9 @@ void SplitArcChord(std::vector<Edge>& edges, std::size_t position,
                    const std::vector<ArcRecord>& arcs) {
   const Edge chord = edges[position];
   const ArcRecord& piece = PieceOf(arcs, chord.arcIndex);
-  const Vec2& s = chord.start;
-  const Vec2& c = piece.centre;
-  const Edge radial(c, piece.arcMid, 0);
-  const Edge tangent(s, Vec2(s.x + (c.y - s.y), s.y - (c.x - s.x)), 0);
   // Taken as it comes, also the parallel marker of a tiny piece.
-  const Vec2 apex = LineIntersection(radial, tangent);
-  Edge toApex(s, apex, 0);
+  const Vec2 apex = TangentCrossing(piece, chord.start);
+  Edge toApex(chord.start, apex, 0);
   Edge fromApex(apex, chord.end, 0);
   for (Edge* segment : {&toApex, &fromApex}) {
     segment->kind = EDGE_BOUNDARY;

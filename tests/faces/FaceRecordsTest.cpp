@@ -5,18 +5,6 @@
 namespace kanvo4::faces {
 namespace {
 
-TEST(ArcPieceRecord, WritesTheFieldsOfTheLineEnginesRecord) {
-  ArcRecord piece;
-  piece.centre = Vec2(1.5, -2.0);
-  piece.radius = 3.0;
-  piece.axisRatio = 1.0;
-  piece.tilt = 90.0;
-  piece.startAngle = 180.0;
-  piece.sweep = 45.0;
-  EXPECT_EQ(ArcPieceRecord(piece, -1), "sc 1.500000 -2.000000 3.000000 1.000000 1.570796 3.141593 0.785398 -1\n");
-  EXPECT_EQ(ArcPieceRecord(piece, 5), "sc 1.500000 -2.000000 3.000000 1.000000 1.570796 3.141593 0.785398 5\n");
-}
-
 TEST(SortTriangles, StartsEachAtItsSmallestCornerKeepingItsTurn) {
   std::vector<std::array<Vec2, 3>> triangles{
       {Vec2(5, 5), Vec2(6, 5), Vec2(5, 6)},

@@ -1,9 +1,8 @@
-#include "faces/TangentApex.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "faces/TangentApex.h"
 #include "geometry/LineIntersection.h"
 #include "support/Figure.h"
 
@@ -42,7 +41,8 @@ TEST_P(TangentApexCases, LiesWhereTheTangentsCross) {
   const double distance = std::hypot(apex->x - centre.x, apex->y - centre.y);
   EXPECT_NEAR(distance, c.radius / std::cos(c.sweep / 2.0 * PI / 180.0), 1e-8 * c.radius);
   const double mid = (30.0 + c.sweep / 2.0) * PI / 180.0;
-  EXPECT_NEAR((apex->x - centre.x) * std::sin(mid) - (apex->y - centre.y) * std::cos(mid), 0.0, 1e-9);
+  EXPECT_NEAR((apex->x - centre.x) * std::sin(mid) - (apex->y - centre.y) * std::cos(mid), 0.0,
+              1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TangentApexCases,
@@ -66,10 +66,7 @@ TEST(TangentApex, TakesThePeelingEnginesPointWhereItAgrees) {
   figure.SetPool({}, {"ci 50 25 20", "ci 3 3 0.05"});
   const auto big = TangentApex(figure.arcs[0]);
   ASSERT_TRUE(big.has_value());
-  const Vec2 c = figure.arcs[0].centre;
-  const Vec2 s = figure.arcs[0].chord.start;
-  const Vec2 peeling = LineIntersection(
-      Edge(c, figure.arcs[0].arcMid, 0), Edge(s, Vec2(s.x + (c.y - s.y), s.y - (c.x - s.x)), 0));
+  const Vec2 peeling = TangentCrossing(figure.arcs[0], figure.arcs[0].chord.start);
   EXPECT_EQ(big->x, peeling.x);
   EXPECT_EQ(big->y, peeling.y);
   EXPECT_NEAR(big->x, 70.0, 1e-6);
