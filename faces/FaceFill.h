@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,18 @@ struct FaceFillResult {
 // end or edge count as touching it. A piece whose chord borders the fill
 // gets a record: code -1 (its chord replaced by the tangents at its ends)
 // when its arc bends into the area, code 5 otherwise.
+// A piece whose chord borders the area only in part, or whose tangents
+// reach across another edge or piece, is cut into FACE_REFINEMENT_PARTS
+// finer pieces (their records in its place), up to FACE_REFINEMENTS times,
+// while that adds no more pieces than the figure has edges (or
+// FACE_REFINEMENT_FLOOR).
 // None when any number is not finite or a coordinate or radius exceeds
 // FACE_MAX_COORDINATE in size.
-std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges, std::vector<ArcRecord> arcs);
+std::optional<FaceFillResult> FaceFill(std::vector<Edge> edges, std::vector<ArcRecord> arcs);
+
+inline constexpr int FACE_REFINEMENTS = 2;
+inline constexpr int FACE_REFINEMENT_PARTS = 8;
+inline constexpr std::size_t FACE_REFINEMENT_FLOOR = 1000;
 
 // Ends this close count as one point, and an end this close to an edge lies
 // on it: the distance within which the line engine also joins ends.

@@ -16,16 +16,34 @@ enum class Border : std::uint8_t {
   MIXED,       // its pieces differ
 };
 
+// What one origin's segments are to the fill.
+struct OriginRole {
+  // A line or chord of the figure: it encloses areas. Otherwise it only
+  // bounds cut-outs.
+  bool encloses = true;
+  // Whether its border is wanted.
+  bool traced = false;
+  // It bounds cut-outs: crossing it from its right to its left enters this
+  // many more of them (negative: leaves). The cut-outs are closed triangles
+  // of such origins, counted once where they lie.
+  std::int8_t cutOutStep = 0;
+};
+
 struct FilledArea {
   // Counter-clockwise triangles that together cover the filled area.
   std::vector<std::array<Vec2, 3>> triangles;
-  // Indexed by origin.
+  // Indexed by origin; NONE for origins not traced.
   std::vector<Border> borders;
+  // Indexed by origin: a cut-out's origin that borders a face where cut-outs
+  // overlap, stick out of the area, or hold a part of what encloses it.
+  std::vector<bool> unevenCutOut;
 };
 
-// Takes segments as Subdivide does. Gives the area covered an odd number of
-// times by the outer boundaries of the enclosed faces: a face is filled when
-// an odd number of connected groups of segments enclose it on their own.
-FilledArea FillArea(std::vector<Segment> segments, std::int32_t originCount, double snapDistance);
+// Takes segments as Subdivide does, with one role per origin. Gives the area
+// the enclosing origins fill, less the cut-outs: a face of the plane the
+// enclosing segments cut is filled when an odd number of connected groups of
+// them enclose it on their own; the cut-outs' segments only cut it further.
+FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
+                    double snapDistance);
 
 }  // namespace kanvo4::faces

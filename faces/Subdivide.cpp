@@ -1,7 +1,6 @@
 // The one file that compiles the triangulation library: everything else
 // works on the plain Subdivision it gives.
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
-#include <CGAL/Constrained_triangulation_plus_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/MP_Float.h>
 #include <CGAL/Quotient.h>
@@ -12,14 +11,14 @@
 #include <CGAL/spatial_sort.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <array>
 #include <numeric>
 #include <utility>
 
 #include "faces/CloseEnds.h"
 #include "faces/CutSegments.h"
 #include "faces/Subdivision.h"
+#include "faces/TraceChain.h"
 
 namespace kanvo4::faces {
 
@@ -56,19 +55,26 @@ Point almost_exact_intersection(const Kernel&, const Point& a, const Point& b, c
                CGAL::to_double(CGAL::Quotient<MP_Float>(y, den)));
 }
 
+constexpr std::int32_t NO_FACE = -1;
+constexpr std::int32_t NO_WALL = -1;
+
+// A triangle's face, and the wall number of each constrained side.
+struct FaceInfo {
+  std::int32_t face = NO_FACE;
+  std::array<std::int32_t, 3> wall{NO_WALL, NO_WALL, NO_WALL};
+};
+
 using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<std::int32_t, Kernel>;
 using FaceBase = CGAL::Constrained_triangulation_face_base_2<
-    Kernel, CGAL::Triangulation_face_base_with_info_2<std::int32_t, Kernel>>;
+    Kernel, CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>>;
 using Tds = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
-// Exact predicates with crossing constraints; the "plus" layer keeps each
-// segment's chain of vertices, which tells the faces along every segment.
-using Cdt = CGAL::Constrained_Delaunay_triangulation_2<Kernel, Tds, CGAL::Exact_predicates_tag>;
-using Triangulation = CGAL::Constrained_triangulation_plus_2<Cdt>;
+// Exact predicates with crossing constraints.
+using Triangulation =
+    CGAL::Constrained_Delaunay_triangulation_2<Kernel, Tds, CGAL::Exact_predicates_tag>;
 using VertexHandle = Triangulation::Vertex_handle;
 using FaceHandle = Triangulation::Face_handle;
-using ConstraintId = Triangulation::Constraint_id;
+using TriangulationEdge = Triangulation::Edge;
 
-constexpr std::int32_t NO_FACE = -1;
 constexpr std::int32_t UNBOUNDED_FACE = 0;
 // Rounds of moving ends onto nearby segments; one is the rule, more are
 // needed only where several ends crowd one segment.
@@ -120,34 +126,91 @@ std::vector<VertexHandle> InsertPoints(Triangulation& t, const std::vector<Point
   return handles;
 }
 
-// A triangulation of the segments and, for each segment, its constraint
-// (null for a zero-length segment or one that repeats an earlier one).
+// A triangulation of the segments and each segment's end vertices.
 struct Built {
   Triangulation t;
   std::vector<VertexHandle> from;
   std::vector<VertexHandle> to;
-  std::vector<ConstraintId> ids;
+  std::int32_t wallCount = 0;
 };
+
+// Segments laid before on the same two ends (a circle of many turns draws
+// each chord hundreds of times): laying them again would add nothing.
+std::vector<bool> Repeated(const std::vector<std::pair<std::size_t, std::size_t>>& ends) {
+  std::vector<std::size_t> order(ends.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&ends](std::size_t p, std::size_t q) {
+    return std::minmax(ends[p].first, ends[p].second) < std::minmax(ends[q].first, ends[q].second) ||
+           (std::minmax(ends[p].first, ends[p].second) == std::minmax(ends[q].first, ends[q].second) &&
+            p < q);
+  });
+  std::vector<bool> repeated(ends.size(), false);
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    const auto& here = ends[order[k]];
+    const auto& before = ends[order[k - 1]];
+    repeated[order[k]] =
+        std::minmax(here.first, here.second) == std::minmax(before.first, before.second);
+  }
+  return repeated;
+}
 
 void Build(const std::vector<Segment>& segments, Built& built) {
   const std::vector<Point> points = DistinctEnds(segments);
   const std::vector<VertexHandle> handles = InsertPoints(built.t, points);
-  // A segment laid on the same two ends again adds nothing; a circle of
-  // many turns would otherwise stack hundreds of constraints on each chord.
-  std::set<std::pair<std::size_t, std::size_t>> laid;
+  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  ends.reserve(segments.size());
   for (const Segment& s : segments) {
-    const std::size_t i = IndexOf(points, s.from);
-    const std::size_t j = IndexOf(points, s.to);
-    const VertexHandle a = handles[i];
-    const VertexHandle b = handles[j];
+    ends.emplace_back(IndexOf(points, s.from), IndexOf(points, s.to));
+  }
+  const std::vector<bool> repeated = Repeated(ends);
+  built.from.reserve(segments.size());
+  built.to.reserve(segments.size());
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    const VertexHandle a = handles[ends[k].first];
+    const VertexHandle b = handles[ends[k].second];
     built.from.push_back(a);
     built.to.push_back(b);
-    const bool repeated = !laid.insert(std::minmax(i, j)).second;
-    built.ids.push_back(a == b || repeated ? ConstraintId() : built.t.insert_constraint(a, b));
-    if (built.t.number_of_vertices() > MAX_SUBDIVISION_CORNERS) {
-      throw FigureTooComplex();
+    if (a != b && !repeated[k]) {
+      built.t.insert_constraint(a, b);
+      if (built.t.number_of_vertices() > MAX_SUBDIVISION_CORNERS) {
+        throw FigureTooComplex();
+      }
     }
   }
+}
+
+// Numbers the constrained edges, in the order finite_edges gives them, on
+// both triangles beside each.
+std::int32_t LabelWalls(Triangulation& t) {
+  for (const FaceHandle f : t.all_face_handles()) {
+    f->info().wall = {NO_WALL, NO_WALL, NO_WALL};
+  }
+  std::int32_t count = 0;
+  for (const TriangulationEdge& edge : t.finite_edges()) {
+    if (t.is_constrained(edge)) {
+      const FaceHandle f = edge.first;
+      const int i = edge.second;
+      const FaceHandle g = f->neighbor(i);
+      f->info().wall[static_cast<std::size_t>(i)] = count;
+      g->info().wall[static_cast<std::size_t>(t.mirror_index(f, i))] = count;
+      ++count;
+    }
+  }
+  return count;
+}
+
+std::int32_t WallOf(const TriangulationEdge& e) {
+  return e.first->info().wall[static_cast<std::size_t>(e.second)];
+}
+
+// The walls segment k runs along, in order, or false when it cannot be
+// followed.
+bool TraceSegment(const Built& built, std::size_t k, std::vector<TriangulationEdge>& edges) {
+  edges.clear();
+  if (built.from[k] == built.to[k]) {
+    return true;
+  }
+  return TraceChain(built.t, built.from[k], built.to[k], built.t.number_of_vertices(), edges);
 }
 
 // Where vertex v lies within `distance` of the inside of the segment a-b.
@@ -176,34 +239,47 @@ void MarkEnds(Built& built) {
   }
 }
 
-// Segment ends lying close to, but not on, a constrained edge of a triangle
-// they belong to: each gives a cut of every segment through that edge.
-// Crossings are left where they are: bending a segment through a computed
-// crossing makes the next triangulation meet near-coincident crossings.
-std::vector<Cut> NearCuts(Built& built, double distance) {
+// Segment ends lying close to, but not on, a wall of a triangle they belong
+// to, by wall.
+std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distance) {
   MarkEnds(built);
-  std::map<const void*, std::int32_t> segmentOf;
-  for (std::size_t k = 0; k < built.ids.size(); ++k) {
-    if (built.ids[k] != ConstraintId()) {
-      segmentOf.emplace(built.ids[k].vl_ptr(), static_cast<std::int32_t>(k));
-    }
-  }
-  std::vector<Cut> cuts;
-  const Triangulation& t = built.t;
-  for (const FaceHandle f : t.finite_face_handles()) {
+  std::vector<std::pair<std::int32_t, Point>> near;
+  for (const FaceHandle f : built.t.finite_face_handles()) {
     for (int i = 0; i < 3; ++i) {
       const VertexHandle a = f->vertex(Triangulation::ccw(i));
       const VertexHandle b = f->vertex(Triangulation::cw(i));
       const VertexHandle v = f->vertex(i);
-      if (!f->is_constrained(i) || v->info() != 1 ||
-          !NearInside(a->point(), b->point(), v->point(), distance)) {
-        continue;
+      if (f->is_constrained(i) && v->info() == 1 &&
+          NearInside(a->point(), b->point(), v->point(), distance)) {
+        near.emplace_back(f->info().wall[static_cast<std::size_t>(i)], v->point());
       }
-      for (auto context : t.contexts(a, b)) {
-        const auto found = segmentOf.find(context.id().vl_ptr());
-        if (found != segmentOf.end()) {
-          cuts.push_back({found->second, ToVec2(v->point())});
-        }
+    }
+  }
+  std::sort(near.begin(), near.end(),
+            [](const auto& p, const auto& q) { return p.first < q.first; });
+  return near;
+}
+
+// Segment ends lying close to, but not on, a wall of a triangle they belong
+// to: each gives a cut of every segment along that wall. Crossings are left
+// where they are: bending a segment through a computed crossing makes the
+// next triangulation meet near-coincident crossings.
+std::vector<Cut> NearCuts(Built& built, double distance) {
+  built.wallCount = LabelWalls(built.t);
+  const std::vector<std::pair<std::int32_t, Point>> near = NearEnds(built, distance);
+  std::vector<Cut> cuts;
+  if (near.empty()) {
+    return cuts;
+  }
+  std::vector<TriangulationEdge> edges;
+  for (std::size_t k = 0; k < built.from.size(); ++k) {
+    TraceSegment(built, k, edges);
+    for (const TriangulationEdge& e : edges) {
+      const std::int32_t wall = WallOf(e);
+      auto at = std::lower_bound(near.begin(), near.end(), wall,
+                                 [](const auto& p, std::int32_t w) { return p.first < w; });
+      for (; at != near.end() && at->first == wall; ++at) {
+        cuts.push_back({static_cast<std::int32_t>(k), ToVec2(at->second)});
       }
     }
   }
@@ -211,15 +287,15 @@ std::vector<Cut> NearCuts(Built& built, double distance) {
 }
 
 void FloodFace(FaceHandle seed, std::int32_t face, std::vector<FaceHandle>& stack) {
-  seed->info() = face;
+  seed->info().face = face;
   stack.push_back(seed);
   while (!stack.empty()) {
     const FaceHandle f = stack.back();
     stack.pop_back();
     for (int i = 0; i < 3; ++i) {
       const FaceHandle g = f->neighbor(i);
-      if (!f->is_constrained(i) && g->info() == NO_FACE) {
-        g->info() = face;
+      if (!f->is_constrained(i) && g->info().face == NO_FACE) {
+        g->info().face = face;
         stack.push_back(g);
       }
     }
@@ -229,13 +305,13 @@ void FloodFace(FaceHandle seed, std::int32_t face, std::vector<FaceHandle>& stac
 // Numbers the faces, the unbounded one (with every infinite triangle) first.
 std::int32_t LabelFaces(Triangulation& t) {
   for (const FaceHandle f : t.all_face_handles()) {
-    f->info() = NO_FACE;
+    f->info().face = NO_FACE;
   }
   std::vector<FaceHandle> stack;
   FloodFace(t.infinite_face(), UNBOUNDED_FACE, stack);
   std::int32_t count = 1;
   for (const FaceHandle f : t.all_face_handles()) {
-    if (f->info() == NO_FACE) {
+    if (f->info().face == NO_FACE) {
       FloodFace(f, count++, stack);
     }
   }
@@ -250,99 +326,88 @@ std::int32_t LabelVertices(Triangulation& t) {
   return count;
 }
 
+// Triangles and walls, the walls in the order LabelWalls numbered them.
 void DescribeFaces(const Triangulation& t, Subdivision& result) {
+  result.triangles.reserve(t.number_of_faces());
+  result.triangleFaces.reserve(t.number_of_faces());
   for (const FaceHandle f : t.finite_face_handles()) {
     result.triangles.push_back(
         {ToVec2(f->vertex(0)->point()), ToVec2(f->vertex(1)->point()), ToVec2(f->vertex(2)->point())});
-    result.triangleFaces.push_back(f->info());
+    result.triangleFaces.push_back(f->info().face);
   }
-  for (const auto& edge : t.finite_edges()) {
+  for (const TriangulationEdge& edge : t.finite_edges()) {
     if (t.is_constrained(edge)) {
       const FaceHandle f = edge.first;
       const int i = edge.second;
-      result.walls.push_back({f->info(), f->neighbor(i)->info(),
+      result.walls.push_back({f->info().face, f->neighbor(i)->info().face,
                               f->vertex(Triangulation::ccw(i))->info(),
                               f->vertex(Triangulation::cw(i))->info()});
     }
   }
 }
 
-// The faces along one constraint, from `a` on.
-std::vector<Sides> SidesAlong(const Triangulation& t, ConstraintId id, VertexHandle a) {
-  std::vector<VertexHandle> chain(t.vertices_in_constraint_begin(id), t.vertices_in_constraint_end(id));
-  if (chain.front() != a) {
-    std::reverse(chain.begin(), chain.end());
-  }
-  std::vector<Sides> sides;
-  for (std::size_t k = 1; k < chain.size(); ++k) {
-    FaceHandle f;
-    int i = 0;
-    if (!t.is_edge(chain[k - 1], chain[k], f, i)) {
+// The runs of the traced origins, by origin and in segment order.
+void DescribeRuns(const Built& built, const std::vector<Segment>& segments,
+                  const std::vector<bool>& traceOrigin, Subdivision& result) {
+  const std::size_t origins = traceOrigin.size();
+  std::vector<std::pair<std::int32_t, Run>> traced;
+  std::vector<TriangulationEdge> edges;
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const auto origin = static_cast<std::size_t>(segments[k].origin);
+    if (!traceOrigin[origin]) {
       continue;
     }
-    const std::int32_t here = f->info();
-    const std::int32_t there = f->neighbor(i)->info();
-    const bool leftOfF = f->vertex(Triangulation::ccw(i)) == chain[k - 1];
-    sides.push_back(leftOfF ? Sides{here, there} : Sides{there, here});
-  }
-  return sides;
-}
-
-std::vector<Sides> Reversed(std::vector<Sides> sides) {
-  for (Sides& s : sides) {
-    std::swap(s.left, s.right);
-  }
-  return sides;
-}
-
-void DescribeSegments(const Built& built, const std::vector<Segment>& segments,
-                      Subdivision& result) {
-  // A repeated segment reads the faces of the first with the same ends.
-  std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> firstWithEnds;
-  std::vector<std::vector<Sides>> ownSides(segments.size());
-  for (std::size_t k = 0; k < segments.size(); ++k) {
-    const std::int32_t a = built.from[k]->info();
-    const std::int32_t b = built.to[k]->info();
-    if (a == b) {
+    if (!TraceSegment(built, k, edges)) {
+      result.untraced[origin] = true;
       continue;
     }
-    const auto key = std::minmax(a, b);
-    if (built.ids[k] != ConstraintId()) {
-      firstWithEnds.emplace(key, k);
-      ownSides[k] = SidesAlong(built.t, built.ids[k], built.from[k]);
-    } else if (const auto found = firstWithEnds.find(key); found != firstWithEnds.end()) {
-      const std::size_t first = found->second;
-      ownSides[k] = built.from[first] == built.from[k] ? ownSides[first] : Reversed(ownSides[first]);
+    VertexHandle at = built.from[k];
+    for (const TriangulationEdge& e : edges) {
+      const VertexHandle start = e.first->vertex(Triangulation::ccw(e.second));
+      const std::int32_t wall = WallOf(e);
+      const bool forward = result.walls[static_cast<std::size_t>(wall)].fromVertex == at->info();
+      traced.push_back({segments[k].origin, {wall, forward}});
+      at = start == at ? e.first->vertex(Triangulation::cw(e.second)) : start;
     }
   }
-  for (std::size_t k = 0; k < segments.size(); ++k) {
-    auto& sides = result.originSides[static_cast<std::size_t>(segments[k].origin)];
-    sides.insert(sides.end(), ownSides[k].begin(), ownSides[k].end());
+  result.runStart.assign(origins + 1, 0);
+  for (const auto& [origin, run] : traced) {
+    ++result.runStart[static_cast<std::size_t>(origin) + 1];
+  }
+  for (std::size_t k = 0; k < origins; ++k) {
+    result.runStart[k + 1] += result.runStart[k];
+  }
+  result.runs.resize(traced.size());
+  std::vector<std::size_t> next(result.runStart.begin(), result.runStart.end() - 1);
+  for (const auto& [origin, run] : traced) {
+    result.runs[next[static_cast<std::size_t>(origin)]++] = run;
   }
 }
 
-Subdivision Describe(Built& built, const std::vector<Segment>& segments, std::int32_t originCount) {
+Subdivision Describe(Built& built, const std::vector<Segment>& segments,
+                     const std::vector<bool>& traceOrigin) {
   Subdivision result;
-  result.originSides.resize(static_cast<std::size_t>(originCount));
+  result.untraced.assign(traceOrigin.size(), false);
+  result.runStart.assign(traceOrigin.size() + 1, 0);
   Triangulation& t = built.t;
-  result.vertexCount = LabelVertices(t);
   if (t.dimension() < 2) {
     // All ends on one line: nothing is enclosed.
-    for (const Segment& s : segments) {
-      result.originSides[static_cast<std::size_t>(s.origin)].push_back({UNBOUNDED_FACE, UNBOUNDED_FACE});
-    }
-    result.vertexCount = 0;
     return result;
   }
+  result.vertexCount = LabelVertices(t);
+  built.wallCount = LabelWalls(t);
   result.faceCount = LabelFaces(t);
   DescribeFaces(t, result);
-  DescribeSegments(built, segments, result);
+  DescribeRuns(built, segments, traceOrigin, result);
   return result;
 }
 
 }  // namespace
 
-Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount, double snapDistance) {
+Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
+                      const std::vector<bool>& traceOrigin, double snapDistance) {
+  std::vector<bool> trace = traceOrigin;
+  trace.resize(static_cast<std::size_t>(originCount), false);
   segments = JoinCloseEnds(std::move(segments), snapDistance);
   for (int round = 0;; ++round) {
     Built built;
@@ -354,7 +419,7 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount, d
         continue;
       }
     }
-    return Describe(built, segments, originCount);
+    return Describe(built, segments, trace);
   }
 }
 

@@ -28,10 +28,11 @@ struct Wall {
   std::int32_t toVertex;
 };
 
-// The faces left and right of one piece of an origin, seen along it.
-struct Sides {
-  std::int32_t left;
-  std::int32_t right;
+// A wall one origin runs along, and whether it runs from the wall's
+// fromVertex to its toVertex.
+struct Run {
+  std::int32_t wall;
+  bool forward;
 };
 
 // The plane cut by all segments: faces are maximal sets of triangles
@@ -43,17 +44,23 @@ struct Subdivision {
   std::vector<std::array<Vec2, 3>> triangles;
   std::vector<std::int32_t> triangleFaces;
   std::vector<Wall> walls;
-  // Indexed by origin: the sides of every piece its segments were cut into.
-  std::vector<std::vector<Sides>> originSides;
+  // The runs of origin k, in order along it, are runs[runStart[k]] up to
+  // runs[runStart[k + 1]], for the origins asked for; none for the others.
+  std::vector<std::size_t> runStart;
+  std::vector<Run> runs;
+  // Origins whose walls could not be traced (none in practice): their runs
+  // are missing.
+  std::vector<bool> untraced;
 };
 
 // Takes segments with finite coordinates and origins in [0, originCount);
 // zero-length segments are ignored. Crossings, touches and overlaps cut the
 // segments. Ends closer than `snapDistance` to another segment are first
 // moved onto it (the segment is cut there), so near-touches count as touches.
-// Gives the same result for the same input on every platform.
+// Gives the runs of every origin for which `traceOrigin` is true (one entry
+// per origin). Gives the same result for the same input on every platform.
 Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
-                      double snapDistance);
+                      const std::vector<bool>& traceOrigin, double snapDistance);
 
 // Most corners the subdivision may make, the segments' crossings included:
 // about 150 megabytes. A figure whose lines cross more often (an arc of

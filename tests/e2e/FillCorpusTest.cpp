@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,22 +42,6 @@ test::ProgramResult FillWithProgram(const CorpusFigure& figure, std::string& fil
 }
 
 // Every corpus figure filled completely, nothing outside, nothing twice.
-// Circles whose pieces are so coarse that the tangents of one circle cross
-// the chords of another: the tangents join the loops they cross, and the
-// fill between them is decided anew. Known not clean yet; reported, and
-// listed here so that every other figure stays clean.
-bool KnownNotClean(const CorpusFigure& figure) {
-  static const std::set<std::string> names = {"islands-circles-3",
-                                              "islands-circles-4",
-                                              "islands-circles-5",
-                                              "annulus-plain",
-                                              "disc-with-two-round-holes-plain",
-                                              "overlapping-circles-plain",
-                                              "overlapping-circles-W2",
-                                              "overlapping-circles-W7"};
-  return names.count(figure.name) > 0;
-}
-
 // Run alone with --gtest_filter='FillCorpus.*', and KANVO4_CORPUS_FILTER=<part
 // of a name> for some figures only.
 TEST(FillCorpus, EveryFigureIsFilledCompletelyAndOnce) {
@@ -83,8 +66,6 @@ TEST(FillCorpus, EveryFigureIsFilledCompletelyAndOnce) {
     twice += check.twice > 0 ? 1 : 0;
     if (check.Clean()) {
       ++clean;
-    } else if (KnownNotClean(figure)) {
-      std::cout << "known not clean: " << figure.name << " " << check.Describe() << "\n";
     } else {
       ADD_FAILURE() << figure.name << " " << figure.argument << ": " << check.Describe();
     }

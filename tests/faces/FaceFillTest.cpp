@@ -74,6 +74,16 @@ double ArcBendingInTriangleArea() {
   return 100.0 - std::fabs(twice) / 2.0;
 }
 
+// The outer square of chords less the inner circle's 32 pieces with their
+// tangents: 64 triangles from the centre to an end and an apex.
+double WasherArea() { return 1800.0 - 12800.0 * std::tan(5.625 * PI / 180.0); }
+
+std::vector<std::int32_t> WasherCodes() {
+  std::vector<std::int32_t> codes(4, 5);
+  codes.insert(codes.end(), 32, -1);
+  return codes;
+}
+
 struct FigureCase {
   const char* name;
   Lines lines;
@@ -127,6 +137,10 @@ const FigureCase FIGURE_CASES[] = {
      [](const Vec2& p) { return InBox(p, 0, 0, 10, 10) && Distance(p, {5, 15}) > std::sqrt(50.0); }},
     {"TinyDrillHole", Box(0, 0, 10, 10), {"ci 5 5 0.05"}, 100.0 - 0.01, {-1, -1, -1, -1},
      [](const Vec2& p) { return InBox(p, 0, 0, 10, 10) && !InBox(p, 4.95, 4.95, 5.05, 5.05); }},
+    // The inner circle's tangents would reach across the outer chords: its
+    // pieces are cut in eight, whose tangents stay within the ring.
+    {"WasherOfQuarterPieces", {}, {"ci 0 0 30", "ci 0 0 20"}, WasherArea(), WasherCodes(),
+     [](const Vec2& p) { return std::fabs(p.x) + std::fabs(p.y) < 30.0 && Distance(p, {0, 0}) > 20.0; }},
     {"EmptyFigure", {}, {}, 0.0, {}, [](const Vec2&) { return false; }},
     {"CollinearLinesOnly", {{0, 0, 1, 0}, {2, 0, 5, 0}}, {}, 0.0, {}, [](const Vec2&) { return false; }},
 };

@@ -123,16 +123,6 @@ void MarkChordsInside(const FilledArea& area, Samples& samples) {
   }
 }
 
-void FlipArcSegments(const FilledArea& area, Samples& samples) {
-  for (std::size_t i = 0; i < area.Arcs().size(); ++i) {
-    const ArcShape& arc = area.Arcs()[i];
-    EachSampleNear(samples.grid, arc.Corners(), 0.0, [&](std::size_t column, std::size_t row) {
-      const Point p = samples.grid.At(column, row);
-      if (arc.InSegment(p) && area.ArcFlips(i, p)) samples.inside[samples.Index(column, row)] ^= 1;
-    });
-  }
-}
-
 void SkipNearFigure(const FilledArea& area, double near, Samples& samples) {
   const double near2 = near * near;
   for (const Segment& s : area.Segments()) {
@@ -143,8 +133,9 @@ void SkipNearFigure(const FilledArea& area, double near, Samples& samples) {
     });
   }
   for (const ArcShape& arc : area.Arcs()) {
-    EachSampleNear(samples.grid, arc.Corners(), near, [&](std::size_t column, std::size_t row) {
-      if (arc.NearArc(samples.grid.At(column, row), near))
+    const double band = near + area.ArcBand();
+    EachSampleNear(samples.grid, arc.Corners(), band, [&](std::size_t column, std::size_t row) {
+      if (arc.NearArc(samples.grid.At(column, row), band))
         samples.skip[samples.Index(column, row)] = 1;
     });
   }
@@ -196,7 +187,7 @@ bool NearFigure(const FilledArea& area, const Point& p, double near) {
     if (SquaredDistance(p, s) <= near * near) return true;
   }
   for (const ArcShape& arc : area.Arcs()) {
-    if (arc.NearArc(p, near)) return true;
+    if (arc.NearArc(p, near + area.ArcBand())) return true;
   }
   return false;
 }
@@ -301,7 +292,6 @@ FillCheck CheckFill(std::string_view figureText, std::string_view runArgument,
   const SampleGrid grid(box.low, box.high, samples);
   Samples state(grid);
   MarkChordsInside(area, state);
-  FlipArcSegments(area, state);
   SkipNearFigure(area, near, state);
   MarkCover(fill, state);
 

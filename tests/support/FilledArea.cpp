@@ -8,59 +8,53 @@
 
 namespace kanvo4::test {
 
-FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale)
-    : segments_(SnapEnds(figure.Segments(), snap)), probe_(1e-8 * std::max(scale, 1.0)) {
-  boundary_ = OuterBoundaryEdges(segments_);
-  for (std::size_t i = 0; i < figure.arcs.size(); ++i) {
-    const FigureArc& arc = figure.arcs[i];
-    arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians);
-    chords_.push_back(segments_[figure.lines.size() + i]);
+namespace {
+
+// The polylines stray at most this fraction of the figure's size from their arcs.
+constexpr double kArcStray = 2e-6;
+constexpr double kMostArcParts = 512.0;
+
+// The piece as `parts` straight pieces from its chord's first end to its second.
+void AddPolyline(const FigureArc& arc, double parts, std::vector<Segment>& segments) {
+  Point from = arc.first;
+  const auto count = static_cast<int>(parts);
+  for (int j = 1; j <= count; ++j) {
+    const double angle = arc.startRadians + arc.sweepRadians * j / parts;
+    const Point to = j == count ? arc.second
+                                : Point{arc.centre.x + arc.radius * std::cos(angle),
+                                        arc.centre.y + arc.radius * std::sin(angle)};
+    segments.push_back({from, to});
+    from = to;
   }
-  std::array<std::int8_t, kProbes> unknown;
-  unknown.fill(-1);
-  chordOnBoundary_.assign(arcs_.size(), unknown);
 }
 
-bool FilledArea::ChordsContain(const Point& p) const {
+}  // namespace
+
+FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale) {
+  const double stray = kArcStray * std::max(scale, 1.0);
+  std::vector<Segment> drawn = figure.lines;
+  for (const FigureArc& arc : figure.arcs) {
+    const double radius = std::abs(arc.radius);
+    const double sweep = std::abs(arc.sweepRadians);
+    // A chord of angle a strays r (1 - cos(a / 2)), about r a^2 / 8.
+    const double parts =
+        std::clamp(std::ceil(sweep * std::sqrt(radius / (8.0 * stray))), 1.0, kMostArcParts);
+    AddPolyline(arc, parts, drawn);
+    const double part = sweep / parts;
+    band_ = std::max(band_, radius * (1.0 - std::cos(part / 2.0)));
+    arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians);
+  }
+  segments_ = SnapEnds(drawn, snap);
+  boundary_ = OuterBoundaryEdges(segments_);
+}
+
+bool FilledArea::Contains(const Point& p) const {
   bool inside = false;
   for (const Segment& s : boundary_) {
     if ((s.a.y > p.y) != (s.b.y > p.y)) {
       const double x = s.a.x + (p.y - s.a.y) / (s.b.y - s.a.y) * (s.b.x - s.a.x);
       if (x > p.x) inside = !inside;
     }
-  }
-  return inside;
-}
-
-bool FilledArea::ArcFlips(std::size_t arc, const Point& p) const {
-  const Segment& chord = chords_[arc];
-  const double dx = chord.b.x - chord.a.x;
-  const double dy = chord.b.y - chord.a.y;
-  const double length = std::hypot(dx, dy);
-  if (!(length > 0.0)) return false;
-  // The chord's stretch nearest to p, probed once at its middle.
-  const double t =
-      std::clamp(((p.x - chord.a.x) * dx + (p.y - chord.a.y) * dy) / (length * length), 0.0, 1.0);
-  const auto slot =
-      std::min(static_cast<std::size_t>(t * static_cast<double>(kProbes)), kProbes - 1);
-  std::int8_t& known = chordOnBoundary_[arc][slot];
-  if (known < 0) {
-    const double at = (static_cast<double>(slot) + 0.5) / static_cast<double>(kProbes);
-    const Point middle{chord.a.x + at * dx, chord.a.y + at * dy};
-    const double nx = -dy / length * probe_;
-    const double ny = dx / length * probe_;
-    known = ChordsContain({middle.x + nx, middle.y + ny}) !=
-                    ChordsContain({middle.x - nx, middle.y - ny})
-                ? 1
-                : 0;
-  }
-  return known == 1;
-}
-
-bool FilledArea::Contains(const Point& p) const {
-  bool inside = ChordsContain(p);
-  for (std::size_t i = 0; i < arcs_.size(); ++i) {
-    if (arcs_[i].InSegment(p) && ArcFlips(i, p)) inside = !inside;
   }
   return inside;
 }
