@@ -49,11 +49,19 @@ def selected(only):
     return chosen
 
 
+# A stored colour table as a user has one, so that no run takes the path of
+# a first run (which reports the missing table): fill colour red.
+COLOUR_TABLE = "\r\n".join(["16777215"] * 15 + ["255"]) + "\r\n"
+
+
 def write_figure(figure, folder):
+    """temp.txt and a fixed Iro.txt in the figure's own folder."""
     os.makedirs(folder, exist_ok=True)
-    for stale in ("Iro.txt", "jwc_temp.txt"):
-        if os.path.exists(os.path.join(folder, stale)):
-            os.remove(os.path.join(folder, stale))
+    output = os.path.join(folder, "jwc_temp.txt")
+    if os.path.exists(output):
+        os.remove(output)
+    with open(os.path.join(folder, "Iro.txt"), "w", newline="") as f:
+        f.write(COLOUR_TABLE)
     path = os.path.join(folder, "temp.txt")
     with open(path, "w", newline="") as f:
         f.write("\r\n".join(figure.lines))
