@@ -13,6 +13,7 @@ from dataclasses import dataclass
 class ProgramRuns:
     seconds: float = None      # median wall time, None when it did not finish
     peak_mb: float = None      # the largest peak resident memory of the runs
+    runs: int = 0
     exit_status: int = 0
     timed_out: bool = False
     message: str = ""
@@ -58,13 +59,16 @@ def run_once(command, folder, timeout):
     return stop - start, peak_kb, child.returncode, state["killed"]
 
 
-def time_program(program, folder, argument, runs, timeout):
+def time_program(program, folder, argument, runs, timeout, budget):
     """The fill job, `runs` times in a fresh process each, in `folder`
-    (which holds temp.txt and no Iro.txt)."""
+    (which holds temp.txt and Iro.txt); no further run is started once the
+    runs took `budget` seconds."""
     command = [program] + ([argument] if argument else [])
     result = ProgramRuns()
     times, peaks = [], []
     for _ in range(runs):
+        if sum(times) > budget:
+            break
         output = os.path.join(folder, "jwc_temp.txt")
         if os.path.exists(output):
             os.remove(output)
@@ -80,6 +84,7 @@ def time_program(program, folder, argument, runs, timeout):
             break
         times.append(seconds)
     result.peak_mb = max(peaks)
+    result.runs = len(times)
     if times and not result.timed_out and result.exit_status == 0:
         result.seconds = statistics.median(times)
     return result
@@ -125,10 +130,11 @@ def load_earcut():
     return mapbox_earcut, numpy
 
 
-def time_earcut(earcut, polygons, runs):
+def time_earcut(earcut, polygons, runs, budget):
     """Median seconds to cut every polygon (outer ring and its holes) with
-    earcut, and the triangles of the last run. The arrays are made before
-    the clock starts; one call per polygon."""
+    earcut, the runs made (none started once they took `budget` seconds)
+    and the triangles of the last run. The arrays are made before the clock
+    starts; one call per polygon."""
     mapbox_earcut, numpy = earcut
     prepared = []
     for rings in polygons:
@@ -142,8 +148,10 @@ def time_earcut(earcut, polygons, runs):
     triangulate = mapbox_earcut.triangulate_float64
     times, triangles = [], 0
     for _ in range(runs):
+        if sum(times) > budget:
+            break
         start = time.perf_counter()
         results = [triangulate(vertices, ends) for vertices, ends in prepared]
         times.append(time.perf_counter() - start)
         triangles = sum(len(r) for r in results) // 3
-    return statistics.median(times), triangles
+    return statistics.median(times), len(times), triangles

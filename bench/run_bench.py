@@ -30,6 +30,11 @@ def parse_arguments():
     parser.add_argument("--runs", type=int, help="runs per figure (default 5, 3 for the largest)")
     parser.add_argument("--timeout", type=float, default=600.0,
                         help="seconds one run may take before it is stopped (default 600)")
+    parser.add_argument("--budget", type=float, default=60.0,
+                        help="no further run of the program or earcut is started once its "
+                             "runs took this many seconds (default 60)")
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the program's last jwc_temp.txt beside each figure")
     parser.add_argument("--check", action="store_true",
                         help="check the figures (crossings, rings, nesting) instead of timing them")
     parser.add_argument("--build", default="build/release", help="the release build folder")
@@ -127,14 +132,20 @@ def bench(names):
             bare = measure.time_bare(bare_program, temp_file, figure.argument, runs, ARGS.timeout)
         print(f"{name}: {edges:,} edges, {bare.points:,} points, {bare.vertices:,} vertices, "
               f"bare triangulation {seconds_text(bare.seconds)} s", file=sys.stderr, flush=True)
-        filled = measure.time_program(program, folder, figure.argument, runs, ARGS.timeout)
-        print(f"{name}: kanvo4 {seconds_text(filled.seconds)} s, exit {filled.exit_status}"
-              + (f" ({filled.message})" if filled.message else ""), file=sys.stderr, flush=True)
+        filled = measure.time_program(program, folder, figure.argument, runs, ARGS.timeout,
+                                      ARGS.budget)
+        print(f"{name}: kanvo4 {seconds_text(filled.seconds)} s ({filled.runs} runs), "
+              f"exit {filled.exit_status}" + (f" ({filled.message})" if filled.message else ""),
+              file=sys.stderr, flush=True)
+        output = os.path.join(folder, "jwc_temp.txt")
+        if not ARGS.keep and os.path.exists(output):
+            os.remove(output)
         earcut_seconds = None
         if earcut and figure.polygons is not None:
-            earcut_seconds, triangles = measure.time_earcut(earcut, figure.polygons, runs)
-            print(f"{name}: earcut {seconds_text(earcut_seconds)} s, {triangles:,} triangles",
-                  file=sys.stderr, flush=True)
+            earcut_seconds, earcut_runs, triangles = measure.time_earcut(
+                earcut, figure.polygons, runs, ARGS.budget)
+            print(f"{name}: earcut {seconds_text(earcut_seconds)} s ({earcut_runs} runs), "
+                  f"{triangles:,} triangles", file=sys.stderr, flush=True)
         rows.append(row(figure, edges, filled, bare, earcut_seconds))
         del figure
     return rows, earcut is not None
@@ -143,9 +154,11 @@ def bench(names):
 def print_table(rows, have_earcut):
     print(f"Machine: {machine()}")
     runs = ("1 run each (--quick)" if ARGS.quick else
-            f"median of {ARGS.runs} runs" if ARGS.runs else
+            f"median of {ARGS.runs} runs" if ARGS.runs and ARGS.runs > 1 else
+            "1 run each" if ARGS.runs else
             f"median of 5 runs, 3 for figures of {LARGE_EDGES:,} edges or more")
-    print(f"Times: {runs}; peak MB: the largest resident memory of the program's runs.")
+    print(f"Times: {runs} (fewer once the runs took {ARGS.budget:g} s); "
+          "peak MB: the largest resident memory of the program's runs.")
     if not have_earcut:
         print("earcut: python3-mapbox-earcut is not installed.")
     print()
