@@ -155,7 +155,7 @@ def coastline(total, seed=1):
     figure = Figure(
         "coastline",
         f"coastline of {total:,} corners: 1 land, {lakes} lakes, {islands} islands, "
-        f"{lake_islands} islands in lakes")
+        f"{lake_islands} in lakes")
     for ring in points:
         figure.lines.extend(ring_lines(ring))
     land_points = points[0]
@@ -239,6 +239,12 @@ def grid(count):
         figure.lines.append(f"0 {i} {end} {i}")
         figure.lines.append(f"{i} 0 {i} {end}")
     return figure
+
+
+def edge_count(figure):
+    """Lines and circle chords, where the program cannot be asked."""
+    factor = int(figure.argument[2:]) if figure.argument.startswith("/W") else 1
+    return sum(4 * factor if line.startswith("ci ") else 1 for line in figure.lines)
 
 
 # Name, maker at full size, maker at --quick size (within today's limit of

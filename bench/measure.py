@@ -14,6 +14,7 @@ class ProgramRuns:
     seconds: float = None      # median wall time, None when it did not finish
     peak_mb: float = None      # the largest peak resident memory of the runs
     runs: int = 0
+    refused_after: float = None  # seconds of a run that ended with an error
     exit_status: int = 0
     timed_out: bool = False
     message: str = ""
@@ -79,6 +80,7 @@ def time_program(program, folder, argument, runs, timeout, budget):
             break
         if status != 0:
             result.exit_status = status
+            result.refused_after = seconds
             with open(os.path.join(folder, "stderr.txt"), encoding="utf-8", errors="replace") as f:
                 result.message = f.read().strip().replace("\n", " ")
             break

@@ -94,14 +94,17 @@ def machine():
 
 
 def seconds_text(s):
-    return "-" if s is None else (f"{s:.3f}" if s < 10 else f"{s:.1f}")
+    if s is None:
+        return "-"
+    return f"{s:.4f}" if s < 0.01 else f"{s:.3f}" if s < 10 else f"{s:.1f}"
 
 
 def row(figure, edges, program, bare, earcut_seconds):
     if program.timed_out:
         fill = f"> {ARGS.timeout:g}"
     elif program.exit_status != 0:
-        fill = "refused" if program.exit_status == 1 else f"exit {program.exit_status}"
+        fill = ("refused" if program.exit_status == 1 else f"exit {program.exit_status}") + \
+            f" after {seconds_text(program.refused_after)}"
     else:
         fill = seconds_text(program.seconds)
     ratio = "-"
@@ -126,10 +129,11 @@ def bench(names):
         temp_file = write_figure(figure, folder)
         print(f"{name}: {len(figure.lines):,} lines in {temp_file}", file=sys.stderr, flush=True)
         bare = measure.time_bare(bare_program, temp_file, figure.argument, 1, ARGS.timeout)
-        edges = bare.edges
+        edges = bare.edges or figures.edge_count(figure)
         runs = ARGS.runs or (1 if ARGS.quick else (3 if edges >= LARGE_EDGES else 5))
         if bare.seconds is not None and runs > 1:
-            bare = measure.time_bare(bare_program, temp_file, figure.argument, runs, ARGS.timeout)
+            bare = measure.time_bare(bare_program, temp_file, figure.argument, runs,
+                                     ARGS.timeout * runs)
         print(f"{name}: {edges:,} edges, {bare.points:,} points, {bare.vertices:,} vertices, "
               f"bare triangulation {seconds_text(bare.seconds)} s", file=sys.stderr, flush=True)
         filled = measure.time_program(program, folder, figure.argument, runs, ARGS.timeout,
@@ -157,8 +161,9 @@ def print_table(rows, have_earcut):
             f"median of {ARGS.runs} runs" if ARGS.runs and ARGS.runs > 1 else
             "1 run each" if ARGS.runs else
             f"median of 5 runs, 3 for figures of {LARGE_EDGES:,} edges or more")
-    print(f"Times: {runs} (fewer once the runs took {ARGS.budget:g} s); "
-          "peak MB: the largest resident memory of the program's runs.")
+    if "median" in runs:
+        runs += f", fewer once the runs took {ARGS.budget:g} s"
+    print(f"Times: {runs}; peak MB: the largest resident memory of the program's runs.")
     if not have_earcut:
         print("earcut: python3-mapbox-earcut is not installed.")
     print()
