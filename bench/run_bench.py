@@ -89,8 +89,9 @@ def machine():
                                 text=True).stdout.strip()
     except OSError:
         commit = ""
-    return (f"{datetime.date.today().isoformat()}, {os.cpu_count()} cores (nproc {len(os.sched_getaffinity(0))}), "
-            f"{model}" + (f", kanvo4 at {commit}" if commit else ""))
+    cores = f"{os.cpu_count()} cores (nproc {len(os.sched_getaffinity(0))})"
+    return (f"{datetime.date.today().isoformat()}, {cores}, {model}"
+            + (f", kanvo4 at {commit}" if commit else ""))
 
 
 def seconds_text(s):
@@ -111,8 +112,11 @@ def row(figure, edges, program, bare, earcut_seconds):
     if program.seconds is not None and bare.seconds:
         ratio = f"{program.seconds / bare.seconds:.1f}"
     bare_text = seconds_text(bare.seconds) if bare.seconds is not None else (bare.message or "-")
-    name = f"{figure.name}: {figure.description}" + (f" at {figure.argument}" if figure.argument and figure.argument not in figure.description else "")
-    return (f"| {name} | {edges:,} | {fill} | {program.peak_mb:.0f} | {bare_text} | {ratio} | "
+    name = f"{figure.name}: {figure.description}"
+    if figure.argument and figure.argument not in figure.description:
+        name += f" at {figure.argument}"
+    peak = f"{program.peak_mb:.0f}" if program.peak_mb else "-"
+    return (f"| {name} | {edges:,} | {fill} | {peak} | {bare_text} | {ratio} | "
             f"{seconds_text(earcut_seconds)} |")
 
 
@@ -128,12 +132,11 @@ def bench(names):
         folder = os.path.join(FIGURE_ROOT, name)
         temp_file = write_figure(figure, folder)
         print(f"{name}: {len(figure.lines):,} lines in {temp_file}", file=sys.stderr, flush=True)
-        bare = measure.time_bare(bare_program, temp_file, figure.argument, 1, ARGS.timeout)
-        edges = bare.edges or figures.edge_count(figure)
+        edges = figures.edge_count(figure)
         runs = ARGS.runs or (1 if ARGS.quick else (3 if edges >= LARGE_EDGES else 5))
-        if bare.seconds is not None and runs > 1:
-            bare = measure.time_bare(bare_program, temp_file, figure.argument, runs,
-                                     ARGS.timeout * runs)
+        bare = measure.time_bare(bare_program, temp_file, figure.argument, runs,
+                                 ARGS.timeout * runs)
+        edges = bare.edges or edges
         print(f"{name}: {edges:,} edges, {bare.points:,} points, {bare.vertices:,} vertices, "
               f"bare triangulation {seconds_text(bare.seconds)} s", file=sys.stderr, flush=True)
         filled = measure.time_program(program, folder, figure.argument, runs, ARGS.timeout,
