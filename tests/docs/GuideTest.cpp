@@ -39,7 +39,7 @@ std::set<std::string> FirstCells(const std::vector<std::string>& lines) {
   std::set<std::string> cells;
   int row = 0;
   for (const std::string& line : lines) {
-    if (!line.starts_with("| ") || ++row <= 2) continue;
+    if (!line.starts_with("|") || ++row <= 2) continue;
     std::string cell = line.substr(2, line.find(" |", 2) - 2);
     for (std::size_t at; (at = cell.find("<br>")) != std::string::npos;) {
       cell.replace(at, 4, "\n");
