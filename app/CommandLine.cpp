@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/RunMode.h"
+#include "app/Version.h"
 #include "io/RunEnvironment.h"
 #include "platform/Platform.h"
 
@@ -12,7 +13,7 @@ StartAction ActionFor(std::string_view firstArgument) {
   return StartAction::RunJob;
 }
 
-std::string VersionText() { return "Kanvo4 Version 1.0\n"; }
+std::string VersionText() { return "Kanvo4 Version " KANVO4_VERSION "\n"; }
 
 std::string UsageText() {
   return "Usage: kanvo4 [/C | /J | /W<n>]\n"
