@@ -63,10 +63,10 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
                       const std::vector<bool>& traceOrigin, double snapDistance);
 
 // Most corners the subdivision may make, the segments' crossings included:
-// about 150 megabytes. A figure whose lines cross more often (an arc of
+// under a gigabyte. A figure whose lines cross more often (an arc of
 // hundreds of turns, each crossing all others) is refused with
 // FigureTooComplex rather than exhausting memory.
-inline constexpr std::size_t MAX_SUBDIVISION_CORNERS = 250000;
+inline constexpr std::size_t MAX_SUBDIVISION_CORNERS = 1250000;
 
 struct FigureTooComplex : std::runtime_error {
   FigureTooComplex() : std::runtime_error("more crossings than can be cut") {}

@@ -32,7 +32,11 @@ std::optional<FillOutput> FillEngine::Run(Figure figure) const {
     return std::nullopt;
   }
   std::vector<Loop> loops = ExtractLoops(std::move(figure.edges));
-  ClassifyNesting(loops);
+  // Nesting compares every edge with every other, as counted, unless rays
+  // keep meeting corners: its own tests are held to the budget.
+  if (!ClassifyNesting(loops, budget_)) {
+    return std::nullopt;
+  }
   AssociateArcs(loops, figure.arcs);
   if (edgeCost + RegionCost(loops) > budget_) {
     return std::nullopt;

@@ -14,4 +14,9 @@ namespace kanvo4 {
 // Assumes: nothing of edge order or direction.
 void ClassifyNesting(std::vector<Loop>& loops);
 
+// The same with at most `maxEdgeTests` tests of a ray against an edge
+// (a ray through corners is moved and tried again, up to thousands of
+// times): false, the loops half classified, when they would not do.
+bool ClassifyNesting(std::vector<Loop>& loops, double maxEdgeTests);
+
 }  // namespace kanvo4

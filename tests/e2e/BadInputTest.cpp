@@ -197,15 +197,15 @@ class TooLargeFigure : public ::testing::TestWithParam<RefusedCase> {
 };
 
 const std::string kTooManyCrossings =
-    "Kanvo4: temp.txt: 線の交わりが多すぎます\n交点も含めて250000個までです\n";
+    "Kanvo4: temp.txt: 線の交わりが多すぎます\n交点も含めて1250000個までです\n";
 const std::string kTooManyLines =
-    "Kanvo4: temp.txt: 線が多すぎます\n円弧の分割も含めて10000本までです\n";
+    "Kanvo4: temp.txt: 線が多すぎます\n円弧の分割も含めて1000000本までです\n";
 
-// The 501 corners of a regular polygon of radius 1000.
-std::string Polygon501() {
+// The corners of a regular polygon of radius 1000.
+std::string RegularPolygon(int count) {
   std::vector<Vec2> corners;
-  for (int k = 0; k < 501; ++k) {
-    const double angle = 2.0 * 3.141592653589793 * static_cast<double>(k) / 501.0;
+  for (int k = 0; k < count; ++k) {
+    const double angle = 2.0 * 3.141592653589793 * static_cast<double>(k) / count;
     corners.emplace_back(1000.0 * std::cos(angle), 1000.0 * std::sin(angle));
   }
   std::string text;
@@ -215,6 +215,9 @@ std::string Polygon501() {
   }
   return text;
 }
+
+std::string Polygon501() { return RegularPolygon(501); }
+std::string Polygon100003() { return RegularPolygon(100003); }
 
 // A figure too large to fill leaves only the colour record, with a message
 // and exit status 1, however far reading had got.
@@ -234,12 +237,11 @@ TEST_P(TooLargeFigure, IsRefusedWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TooLargeFigure,
     ::testing::Values(
-        RefusedCase{"TenThousandAndOneLines",
-                    FigureBytes(+[] { return Repeated("0 0 1 1\n", 10001); }), "", kTooManyLines},
-        RefusedCase{"MillionLines", FigureBytes(+[] { return Repeated("0 0 1 1\n", 1000000); }), "",
-                    kTooManyLines},
-        // Three circles of 4000 pieces each at the largest factor.
-        RefusedCase{"FinestCircles", Repeated("ci 0 0 10\n", 3), "/W99999999999", kTooManyLines},
+        RefusedCase{"MillionAndOneLines",
+                    FigureBytes(+[] { return Repeated("0 0 1 1\n", 1000001); }), "", kTooManyLines},
+        // 251 circles of 4000 pieces each at the largest factor.
+        RefusedCase{"FinestCircles", FigureBytes(+[] { return Repeated("ci 0 0 10\n", 251); }),
+                    "/W99999999999", kTooManyLines},
         // Found by fuzzing: 876 turns of one circle in 3505 pieces, each
         // chord crossing most others: millions of crossings.
         RefusedCase{"ArcOfManyTurns", "ci 0 0 5 0 315360 1 0\n", "", kTooManyCrossings}),
@@ -249,9 +251,11 @@ struct LargeCase {
   std::string name;
   FigureBytes figure;
   std::string argument;
-  // Chords lying on one another hundreds of times are more than the fill
-  // checker's arrangement can take in a test.
+  // Chords lying on one another hundreds of times, and regions of a hundred
+  // thousand triangles, are more than the fill checker can take in a test.
   bool checked = true;
+  // Triangle records expected, where not checked.
+  std::size_t triangles = 0;
 };
 
 class LargeRegion : public ::testing::TestWithParam<LargeCase> {
@@ -275,11 +279,21 @@ TEST_P(LargeRegion, IsFilledWhole) {
     const test::FillCheck check = test::CheckFill(c.figure.Get(), c.argument, fill);
     EXPECT_TRUE(check.Clean()) << check.Describe();
   }
+  if (c.triangles > 0) {
+    std::size_t records = 0;
+    for (std::size_t at = fill.find("\nsl "); at != std::string::npos; at = fill.find("\nsl ", at + 1)) {
+      ++records;
+    }
+    EXPECT_EQ(records, c.triangles);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LargeRegion,
     ::testing::Values(LargeCase{"RegionOf501Corners", FigureBytes(Polygon501), ""},
+                      // More triangles than the line engine's cap of 99,999.
+                      LargeCase{"RegionOf100003Corners", FigureBytes(Polygon100003), "", false,
+                                100001},
                       // Found by fuzzing: each of these once held the fill for minutes,
                       // the first two growing towards gigabytes. One circle of 4000 pieces
                       // is one region.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "figure/ReadFigure.h"
+#include "figure/WorkLimits.h"
 #include "support/FakePlatform.h"
 #include "support/Files.h"
 
@@ -82,19 +83,20 @@ TEST_F(ReadFigureTest, EmptyFileGivesEmptyPool) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
-// Reading stops with a message once the figure holds more than 10000
-// edges, arc pieces included; exactly 10000 are read.
+// Reading stops with a message once the figure holds more than 1,000,000
+// edges, arc pieces included; exactly 1,000,000 are read.
 TEST_F(ReadFigureTest, FigureEdgeLimit) {
-  std::string lines;
-  for (int i = 0; i < 2000; ++i) lines += "0 0 1 1\n";
+  // 250 circles of 4000 pieces: the limit exactly, then one line more.
+  std::string circles;
+  for (int i = 0; i < 250; ++i) circles += "ci 0 0 10\n";
   environment.runArgument = "/W1000";
-  EXPECT_EQ(Read("ci 0 0 10\nci 0 0 20\n" + lines).size(), 10000u);
+  EXPECT_EQ(Read(circles).size(), MAX_FIGURE_EDGES);
   EXPECT_TRUE(platform.messages.empty());
 
-  test::WriteBytes(folder / "temp.txt", "ci 0 0 10\nci 0 0 20\n" + lines + "0 0 1 1\n");
+  test::WriteBytes(folder / "temp.txt", circles + "0 0 1 1\n");
   EXPECT_FALSE(ReadFigure(environment).has_value());
   EXPECT_EQ(platform.messages, std::vector<std::string>{"temp.txt: 線が多すぎます\n"
-                                                        "円弧の分割も含めて10000本までです"});
+                                                        "円弧の分割も含めて1000000本までです"});
 }
 
 TEST_F(ReadFigureTest, MissingFileShowsMessageAndGivesNoFigure) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <tuple>
+
 #include "peeling/loops/ClassifyNesting.h"
 #include "support/Figure.h"
 
@@ -120,6 +123,20 @@ TEST_P(ClassifyNestingTest, KindsAndLinks) {
 
 INSTANTIATE_TEST_SUITE_P(Figures, ClassifyNestingTest, ::testing::ValuesIn(NESTING_CASES),
                          test::CaseName());
+
+// The rays along the move are moved 10000 times each, tens of thousands of
+// edge tests, where a plain figure needs a few.
+TEST(ClassifyNestingWithin, GivesUpPastItsEdgeTests) {
+  for (const auto& [lines, tests, classified] :
+       {std::tuple{NESTING_CASES[0].lines, 100.0, true},
+        std::tuple{NESTING_CASES[std::size(NESTING_CASES) - 1].lines, 1.0e4, false},
+        std::tuple{NESTING_CASES[std::size(NESTING_CASES) - 1].lines, 1.0e6, true}}) {
+    test::StagedFill figure;
+    figure.SetPool(lines);
+    figure.ExtractAll();
+    EXPECT_EQ(ClassifyNesting(figure.loops, tests), classified) << tests;
+  }
+}
 
 }  // namespace
 }  // namespace kanvo4
