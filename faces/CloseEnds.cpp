@@ -44,6 +44,26 @@ void JoinInGrid(const std::vector<Vec2>& ends, double cell, Vec2 shift, UnionFin
   }
 }
 
+// Whether two of the sorted, distinct points lie within `reach` of each
+// other in x and in y. Points of one x need only their next neighbour.
+bool AnyClosePair(const std::vector<Vec2>& points, double reach) {
+  std::vector<std::size_t> nextX(points.size() + 1, points.size());
+  for (std::size_t k = points.size(); k-- > 1;) {
+    nextX[k - 1] = points[k - 1].x == points[k].x ? nextX[k] : k;
+  }
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    if (points[i + 1].x == points[i].x && points[i + 1].y - points[i].y < reach) {
+      return true;
+    }
+    for (std::size_t j = nextX[i]; j < points.size() && points[j].x - points[i].x < reach; ++j) {
+      if (std::fabs(points[j].y - points[i].y) < reach) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // Two ends closer than half a cell share a cell in at least one of the four
@@ -52,22 +72,39 @@ std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distanc
   if (!(distance > 0.0)) {
     return segments;
   }
-  const std::vector<Vec2> ends = EndsOf(segments);
-  UnionFind sets(ends.size());
+  // Most ends are shared exactly by two segments: the grids need each once.
+  std::vector<Vec2> points = EndsOf(segments);
+  std::sort(points.begin(), points.end(), Less);
+  points.erase(std::unique(points.begin(), points.end(),
+                           [](const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }),
+               points.end());
   const double cell = 2.0 * distance;
-  for (const Vec2 shift : {Vec2(0.0, 0.0), Vec2(0.5, 0.0), Vec2(0.0, 0.5), Vec2(0.5, 0.5)}) {
-    JoinInGrid(ends, cell, shift, sets);
+  // Ends sharing a cell lie within a cell of each other; twice that leaves
+  // room for the rounding of the cells.
+  if (!AnyClosePair(points, 2.0 * cell)) {
+    return segments;
   }
-  std::vector<Vec2> smallest = ends;
-  for (std::size_t k = 0; k < ends.size(); ++k) {
-    Vec2& least = smallest[sets.Find(k)];
-    if (Less(ends[k], least)) {
-      least = ends[k];
+  UnionFind sets(points.size());
+  for (const Vec2 shift : {Vec2(0.0, 0.0), Vec2(0.5, 0.0), Vec2(0.0, 0.5), Vec2(0.5, 0.5)}) {
+    JoinInGrid(points, cell, shift, sets);
+  }
+  // Sorted, each point's set is named first by its smallest member.
+  std::vector<Vec2> smallest(points.size());
+  std::vector<bool> named(points.size(), false);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const std::size_t set = sets.Find(k);
+    if (!named[set]) {
+      named[set] = true;
+      smallest[set] = points[k];
     }
   }
-  for (std::size_t k = 0; k < segments.size(); ++k) {
-    segments[k].from = smallest[sets.Find(2 * k)];
-    segments[k].to = smallest[sets.Find(2 * k + 1)];
+  const auto joined = [&](const Vec2& end) {
+    const auto at = std::lower_bound(points.begin(), points.end(), end, Less);
+    return smallest[sets.Find(static_cast<std::size_t>(at - points.begin()))];
+  };
+  for (Segment& s : segments) {
+    s.from = joined(s.from);
+    s.to = joined(s.to);
   }
   return segments;
 }

@@ -202,9 +202,7 @@ std::optional<FaceFillResult> FaceFill(std::vector<Edge> edges, std::vector<ArcR
   FaceFillResult result;
   result.arcRecords = ArcRecords(arcs, attempt.fills);
   faces::SortTriangles(attempt.area.triangles);
-  for (const auto& triangle : attempt.area.triangles) {
-    result.triangleRecords.push_back(faces::TriangleRecordOf(triangle));
-  }
+  result.triangleRecords = faces::TriangleRecordsOf(attempt.area.triangles);
   result.triangles = std::move(attempt.area.triangles);
   return result;
 }

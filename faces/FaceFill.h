@@ -15,8 +15,8 @@ namespace kanvo4 {
 struct FaceFillResult {
   // "sc" records, by arc index.
   std::vector<std::string> arcRecords;
-  // "sl" records, one per triangle, in the order of `triangles`.
-  std::vector<std::string> triangleRecords;
+  // "sl" records, one line per triangle, in the order of `triangles`.
+  std::string triangleRecords;
   // The filled triangles, counter-clockwise, each from its smallest corner.
   std::vector<std::array<Vec2, 3>> triangles;
 };

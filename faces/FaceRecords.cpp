@@ -26,8 +26,15 @@ void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles) {
             [](const auto& a, const auto& b) { return Key(a) < Key(b); });
 }
 
-std::string TriangleRecordOf(const std::array<Vec2, 3>& t) {
-  return TriangleRecord(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
+std::string TriangleRecordsOf(const std::vector<std::array<Vec2, 3>>& triangles) {
+  // A record is at most 3 + 6 * 12 characters for drawings within a million.
+  constexpr std::size_t TYPICAL_RECORD = 80;
+  std::string text;
+  text.reserve(triangles.size() * TYPICAL_RECORD);
+  for (const auto& t : triangles) {
+    AppendTriangleRecord(text, t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
+  }
+  return text;
 }
 
 }  // namespace kanvo4::faces

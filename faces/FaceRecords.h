@@ -13,7 +13,7 @@ namespace kanvo4::faces {
 // corner (x first) and sorted, so their order depends only on the triangles.
 void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles);
 
-// "sl" record of one triangle.
-std::string TriangleRecordOf(const std::array<Vec2, 3>& triangle);
+// The "sl" records of the triangles, one line each, in their order.
+std::string TriangleRecordsOf(const std::vector<std::array<Vec2, 3>>& triangles);
 
 }  // namespace kanvo4::faces

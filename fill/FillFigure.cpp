@@ -32,8 +32,7 @@ bool SameFill(const FillOutput& peeled, const FaceFillResult& faces) {
 FillOutput OutputOf(FaceFillResult faces) {
   FillOutput out;
   out.records = std::move(faces.arcRecords);
-  out.records.insert(out.records.end(), std::make_move_iterator(faces.triangleRecords.begin()),
-                     std::make_move_iterator(faces.triangleRecords.end()));
+  out.records.push_back(std::move(faces.triangleRecords));
   out.triangles = std::move(faces.triangles);
   return out;
 }

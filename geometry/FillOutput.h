@@ -7,8 +7,9 @@
 
 namespace kanvo4 {
 
-// The records of a fill after the colour record, each with its newline,
-// and the corners of its "sl" records, in the same order.
+// The records of a fill after the colour record, each with its newline (an
+// entry may hold many records), and the corners of its "sl" records, in the
+// same order.
 struct FillOutput {
   std::vector<std::string> records;
   std::vector<Triangle> triangles;

@@ -1,5 +1,6 @@
 #include "io/AtomicTextFile.h"
 
+#include <algorithm>
 #include <random>
 #include <system_error>
 
@@ -36,12 +37,19 @@ bool WriteAll(std::FILE* file, const std::string& bytes) {
 }  // namespace
 
 std::string ToTextModeBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
+  std::size_t size = 0;
   for (const std::string& line : lines) {
-    for (const char c : line) {
-      if (c == '\n') bytes.push_back('\r');
-      bytes.push_back(c);
+    size += line.size() + static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n'));
+  }
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& line : lines) {
+    std::size_t from = 0;
+    for (std::size_t end = line.find('\n'); end != std::string::npos; end = line.find('\n', from)) {
+      bytes.append(line, from, end - from).append("\r\n");
+      from = end + 1;
     }
+    bytes.append(line, from, std::string::npos);
   }
   return bytes;
 }

@@ -1,20 +1,80 @@
 #include "io/FixedFormat.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
 
 namespace kanvo4 {
 
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// Below this size the six decimals are found in integers, exactly as the
+// general conversion would round them (to nearest, ties to even).
+constexpr double FAST_LIMIT = 1e12;
+constexpr std::uint64_t MICRO = 1000000;
+
+// |v| * 10^6 rounded to the nearest whole number, ties to even; |v| < FAST_LIMIT.
+std::uint64_t Micros(double v) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  const auto exponentBits = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t mantissa = exponentBits == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int exponent = (exponentBits == 0 ? 1 : exponentBits) - 1075;
+  const Wide scaled = static_cast<Wide>(mantissa) * MICRO;
+  if (exponent >= 0) {
+    return static_cast<std::uint64_t>(scaled << exponent);
+  }
+  const int shift = -exponent;
+  // scaled < 2^73: beyond this shift it is below a half.
+  if (shift > 100) {
+    return 0;
+  }
+  Wide whole = scaled >> shift;
+  const Wide rest = scaled - (whole << shift);
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1) != 0)) {
+    whole = whole + 1;
+  }
+  return static_cast<std::uint64_t>(whole);
+}
+
+void AppendFast(std::string& out, double v) {
+  if (std::signbit(v)) {
+    out.push_back('-');
+  }
+  const std::uint64_t micros = Micros(v);
+  std::array<char, 24> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), micros / MICRO).ptr;
+  out.append(digits.data(), end);
+  std::uint64_t decimals = micros % MICRO;
+  char six[7] = "000000";
+  for (int k = 5; k >= 0; --k) {
+    six[k] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  out.push_back('.');
+  out.append(six, 6);
+}
+
+}  // namespace
+
 void AppendFixed(std::string& out, double v) {
+  if (std::fabs(v) < FAST_LIMIT) {
+    AppendFast(out, v);
+    return;
+  }
   // Room for the 309 integer digits of the largest double plus decimals.
-  std::array<char, 400> buffer{};
+  std::array<char, 400> buffer;
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 6);
   out.append(buffer.data(), result.ptr);
 }
 
 void AppendInt(std::string& out, std::int32_t v) {
-  std::array<char, 16> buffer{};
+  std::array<char, 16> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
   out.append(buffer.data(), result.ptr);
 }

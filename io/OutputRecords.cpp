@@ -27,7 +27,19 @@ std::string ColourRecord(std::int32_t colour) {
 }
 
 std::string TriangleRecord(double x1, double y1, double x2, double y2, double x3, double y3) {
-  return NumberRecord("sl", {x1, y1, x2, y2, x3, y3}) + "\n";
+  std::string record;
+  AppendTriangleRecord(record, x1, y1, x2, y2, x3, y3);
+  return record;
+}
+
+void AppendTriangleRecord(std::string& text, double x1, double y1, double x2, double y2, double x3,
+                          double y3) {
+  text.append("sl");
+  for (const double v : {x1, y1, x2, y2, x3, y3}) {
+    text.push_back(' ');
+    AppendFixed(text, v);
+  }
+  text.push_back('\n');
 }
 
 std::string ArcFillRecord(const ArcFillFields& f) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <cstdint>
@@ -166,7 +167,9 @@ TEST_P(FaceFillFigures, CoverExactlyTheFilledArea) {
     codes.push_back(std::stoi(record.substr(record.rfind(' ') + 1)));
   }
   EXPECT_EQ(codes, c.codes);
-  ASSERT_EQ(result->triangleRecords.size(), result->triangles.size());
+  ASSERT_EQ(static_cast<std::size_t>(std::count(result->triangleRecords.begin(),
+                                                 result->triangleRecords.end(), '\n')),
+            result->triangles.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FaceFillFigures, testing::ValuesIn(FIGURE_CASES), test::CaseName());
@@ -248,7 +251,7 @@ TEST(FaceFill, TakesCoordinatesUpToTheLimit) {
 std::string AllRecords(const FaceFillResult& result) {
   std::string text;
   for (const std::string& r : result.arcRecords) text += r;
-  for (const std::string& r : result.triangleRecords) text += r;
+  text += result.triangleRecords;
   return text;
 }
 
@@ -292,11 +295,11 @@ TEST(FaceFill, OrdersArcRecordsByPieceAndTrianglesByCorners) {
   for (std::size_t k = 1; k < result->triangles.size(); ++k) {
     EXPECT_LT(key(result->triangles[k - 1]), key(result->triangles[k]));
   }
-  for (std::size_t k = 0; k < result->triangles.size(); ++k) {
-    const auto& t = result->triangles[k];
-    EXPECT_EQ(result->triangleRecords[k],
-              TriangleRecord(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y));
+  std::string records;
+  for (const auto& t : result->triangles) {
+    records += TriangleRecord(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
   }
+  EXPECT_EQ(result->triangleRecords, records);
 }
 
 // Random lines, and lines ending where earlier ones cross (as drawing with
@@ -374,8 +377,9 @@ TEST(FaceFill, WritesTheRoundHolesRecords) {
       "sc 50.000000 25.000000 20.000000 1.000000 0.000000 3.141593 1.570796 -1\n",
       "sc 50.000000 25.000000 20.000000 1.000000 0.000000 4.712389 1.570796 -1\n"};
   EXPECT_EQ(result->arcRecords, expected);
-  ASSERT_EQ(result->triangleRecords.size(), 12u);
-  EXPECT_EQ(result->triangleRecords.front(), "sl 0.000000 0.000000 30.000000 5.000000 30.000000 25.000000\n");
+  ASSERT_EQ(result->triangles.size(), 12u);
+  EXPECT_TRUE(result->triangleRecords.starts_with(
+      "sl 0.000000 0.000000 30.000000 5.000000 30.000000 25.000000\n"));
 }
 
 }  // namespace

@@ -12,11 +12,7 @@ TEST(SortTriangles, StartsEachAtItsSmallestCornerKeepingItsTurn) {
       {Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)},
   };
   SortTriangles(triangles);
-  std::string text;
-  for (const auto& t : triangles) {
-    text += TriangleRecordOf(t);
-  }
-  EXPECT_EQ(text,
+  EXPECT_EQ(TriangleRecordsOf(triangles),
             "sl 0.000000 0.000000 1.000000 1.000000 0.000000 1.000000\n"
             "sl 0.000000 1.000000 1.000000 0.000000 1.000000 1.000000\n"
             "sl 5.000000 5.000000 6.000000 5.000000 5.000000 6.000000\n");

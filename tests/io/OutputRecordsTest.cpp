@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "io/FixedFormat.h"
 #include "io/OutputRecords.h"
@@ -32,6 +37,34 @@ TEST(FixedFormat, PrintsLikePercentF) {
   EXPECT_EQ(Fixed(1e20), "100000000000000000000.000000");
   EXPECT_EQ(Fixed(-1.7976931348623157e308).size(), 317u);
   EXPECT_EQ(Fixed(std::numeric_limits<double>::infinity()), "inf");
+}
+
+std::string General(double v) {
+  std::array<char, 400> buffer{};
+  const auto end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 6).ptr;
+  return std::string(buffer.data(), end);
+}
+
+// Below 1e12 the decimals are found in integers: they must agree with the
+// general conversion everywhere, halves included.
+TEST(FixedFormat, AgreesWithTheGeneralConversion) {
+  std::mt19937_64 random(20261216);
+  for (int k = 0; k < 200000; ++k) {
+    const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 80) - 40);
+    const double v = (static_cast<double>(random() >> 11) / 9007199254740992.0 - 0.5) * magnitude;
+    ASSERT_EQ(Fixed(v), General(v)) << v;
+  }
+  for (std::int64_t odd = 1; odd < 4000; odd += 2) {
+    for (const int shift : {7, 10, 13, 20, 26, 40}) {
+      const double v = std::ldexp(static_cast<double>(odd), -shift);
+      ASSERT_EQ(Fixed(v), General(v)) << v;
+      ASSERT_EQ(Fixed(-v), General(-v)) << -v;
+    }
+  }
+  for (const double v : {999999999999.9999, -999999999999.9999, 1e12, 4.9e-324, 0.5e-6}) {
+    EXPECT_EQ(Fixed(v), General(v)) << v;
+  }
 }
 
 TEST(Records, ColourTriangleAndArcFill) {
