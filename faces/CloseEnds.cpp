@@ -69,11 +69,15 @@ bool AnyClosePair(const std::vector<Vec2>& points, double reach) {
 // Two ends closer than half a cell share a cell in at least one of the four
 // grids shifted by half cells; ends in one cell are closer than a cell.
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance) {
-  if (!(distance > 0.0)) {
-    return segments;
-  }
+  std::vector<Vec2> ends;
+  return JoinCloseEnds(std::move(segments), distance, ends);
+}
+
+std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance,
+                                   std::vector<Vec2>& distinctEnds) {
   // Most ends are shared exactly by two segments: the grids need each once.
-  std::vector<Vec2> points = EndsOf(segments);
+  std::vector<Vec2>& points = distinctEnds;
+  points = EndsOf(segments);
   std::sort(points.begin(), points.end(), Less);
   points.erase(std::unique(points.begin(), points.end(),
                            [](const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }),
@@ -81,7 +85,7 @@ std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distanc
   const double cell = 2.0 * distance;
   // Ends sharing a cell lie within a cell of each other; twice that leaves
   // room for the rounding of the cells.
-  if (!AnyClosePair(points, 2.0 * cell)) {
+  if (!(distance > 0.0) || !AnyClosePair(points, 2.0 * cell)) {
     return segments;
   }
   UnionFind sets(points.size());
@@ -106,6 +110,15 @@ std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distanc
     s.from = joined(s.from);
     s.to = joined(s.to);
   }
+  // The ends left are the sets' smallest members, in their sorted order.
+  std::vector<Vec2> left;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const Vec2& least = smallest[sets.Find(k)];
+    if (least.x == points[k].x && least.y == points[k].y) {
+      left.push_back(points[k]);
+    }
+  }
+  distinctEnds = std::move(left);
   return segments;
 }
 

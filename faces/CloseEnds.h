@@ -15,4 +15,8 @@ namespace kanvo4::faces {
 // keep their order.
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance);
 
+// The same, also giving the distinct ends of the result, sorted (x first).
+std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance,
+                                   std::vector<Vec2>& distinctEnds);
+
 }  // namespace kanvo4::faces

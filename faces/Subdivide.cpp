@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -137,25 +138,33 @@ struct Built {
 // Segments laid before on the same two ends (a circle of many turns draws
 // each chord hundreds of times): laying them again would add nothing.
 std::vector<bool> Repeated(const std::vector<std::pair<std::size_t, std::size_t>>& ends) {
-  std::vector<std::size_t> order(ends.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&ends](std::size_t p, std::size_t q) {
-    return std::minmax(ends[p].first, ends[p].second) < std::minmax(ends[q].first, ends[q].second) ||
-           (std::minmax(ends[p].first, ends[p].second) == std::minmax(ends[q].first, ends[q].second) &&
-            p < q);
-  });
+  // Each pair of ends as one number (fewer than 2^32 distinct ends), with
+  // its place: sorted, repeats follow their first.
+  std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+  keys.reserve(ends.size());
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    const auto [low, high] = std::minmax(ends[k].first, ends[k].second);
+    keys.emplace_back((static_cast<std::uint64_t>(low) << 32) | static_cast<std::uint64_t>(high), k);
+  }
+  std::sort(keys.begin(), keys.end());
   std::vector<bool> repeated(ends.size(), false);
-  for (std::size_t k = 1; k < order.size(); ++k) {
-    const auto& here = ends[order[k]];
-    const auto& before = ends[order[k - 1]];
-    repeated[order[k]] =
-        std::minmax(here.first, here.second) == std::minmax(before.first, before.second);
+  for (std::size_t k = 1; k < keys.size(); ++k) {
+    repeated[keys[k].second] = keys[k].first == keys[k - 1].first;
   }
   return repeated;
 }
 
-void Build(const std::vector<Segment>& segments, Built& built) {
-  const std::vector<Point> points = DistinctEnds(segments);
+// `ends`, when given, are the segments' distinct ends, sorted.
+void Build(const std::vector<Segment>& segments, const std::vector<Vec2>* distinct, Built& built) {
+  std::vector<Point> points;
+  if (distinct != nullptr) {
+    points.reserve(distinct->size());
+    for (const Vec2& v : *distinct) {
+      points.push_back(ToPoint(v));
+    }
+  } else {
+    points = DistinctEnds(segments);
+  }
   const std::vector<VertexHandle> handles = InsertPoints(built.t, points);
   std::vector<std::pair<std::size_t, std::size_t>> ends;
   ends.reserve(segments.size());
@@ -385,7 +394,7 @@ void DescribeRuns(const Built& built, const std::vector<Segment>& segments,
 }
 
 Subdivision Describe(Built& built, const std::vector<Segment>& segments,
-                     const std::vector<bool>& traceOrigin) {
+                     const std::vector<bool>& traceOrigin, bool wallsLabelled) {
   Subdivision result;
   result.untraced.assign(traceOrigin.size(), false);
   result.runStart.assign(traceOrigin.size() + 1, 0);
@@ -395,7 +404,9 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
     return result;
   }
   result.vertexCount = LabelVertices(t);
-  built.wallCount = LabelWalls(t);
+  if (!wallsLabelled) {
+    built.wallCount = LabelWalls(t);
+  }
   result.faceCount = LabelFaces(t);
   DescribeFaces(t, result);
   DescribeRuns(built, segments, traceOrigin, result);
@@ -408,18 +419,21 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
                       const std::vector<bool>& traceOrigin, double snapDistance) {
   std::vector<bool> trace = traceOrigin;
   trace.resize(static_cast<std::size_t>(originCount), false);
-  segments = JoinCloseEnds(std::move(segments), snapDistance);
+  std::vector<Vec2> ends;
+  segments = JoinCloseEnds(std::move(segments), snapDistance, ends);
   for (int round = 0;; ++round) {
     Built built;
-    Build(segments, built);
-    if (round < SNAP_ROUNDS && built.t.dimension() == 2) {
+    Build(segments, round == 0 ? &ends : nullptr, built);
+    // NearCuts numbers the walls; a triangulation left as it is keeps them.
+    const bool nearChecked = round < SNAP_ROUNDS && built.t.dimension() == 2;
+    if (nearChecked) {
       const std::vector<Cut> cuts = NearCuts(built, snapDistance);
       if (!cuts.empty()) {
         segments = CutSegments(std::move(segments), cuts);
         continue;
       }
     }
-    return Describe(built, segments, trace);
+    return Describe(built, segments, trace, nearChecked);
   }
 }
 

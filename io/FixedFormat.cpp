@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 namespace kanvo4 {
 
@@ -49,14 +50,19 @@ void AppendFast(std::string& out, double v) {
   std::array<char, 24> digits;
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), micros / MICRO).ptr;
   out.append(digits.data(), end);
-  std::uint64_t decimals = micros % MICRO;
-  char six[7] = "000000";
-  for (int k = 5; k >= 0; --k) {
-    six[k] = static_cast<char>('0' + decimals % 10);
-    decimals /= 10;
+  // The six decimals, two at a time.
+  static constexpr char PAIRS[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const std::uint64_t decimals = micros % MICRO;
+  const std::uint64_t pairs[] = {decimals / 10000, decimals / 100 % 100, decimals % 100};
+  char text[7] = {'.'};
+  for (std::size_t k = 0; k < 3; ++k) {
+    text[1 + 2 * k] = PAIRS[2 * pairs[k]];
+    text[2 + 2 * k] = PAIRS[2 * pairs[k] + 1];
   }
-  out.push_back('.');
-  out.append(six, 6);
+  out.append(text, 7);
 }
 
 }  // namespace
