@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "faces/UnionFind.h"
@@ -15,16 +16,6 @@ namespace {
 using CellKey = std::pair<double, double>;
 
 bool Less(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
-std::vector<Vec2> EndsOf(const std::vector<Segment>& segments) {
-  std::vector<Vec2> ends;
-  ends.reserve(segments.size() * 2);
-  for (const Segment& s : segments) {
-    ends.push_back(s.from);
-    ends.push_back(s.to);
-  }
-  return ends;
-}
 
 // Joins the ends that share a cell of the grid of the given cell size,
 // shifted by `shift` cells. Cells are kept as doubles: whole numbers beyond
@@ -70,18 +61,32 @@ bool AnyClosePair(const std::vector<Vec2>& points, double reach) {
 // grids shifted by half cells; ends in one cell are closer than a cell.
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance) {
   std::vector<Vec2> ends;
-  return JoinCloseEnds(std::move(segments), distance, ends);
+  std::vector<std::uint32_t> endIndex;
+  return JoinCloseEnds(std::move(segments), distance, ends, endIndex);
 }
 
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance,
-                                   std::vector<Vec2>& distinctEnds) {
+                                   std::vector<Vec2>& distinctEnds,
+                                   std::vector<std::uint32_t>& endIndex) {
   // Most ends are shared exactly by two segments: the grids need each once.
+  std::vector<std::pair<Vec2, std::uint32_t>> ends;
+  ends.reserve(segments.size() * 2);
+  for (const Segment& s : segments) {
+    for (const Vec2& end : {s.from, s.to}) {
+      ends.emplace_back(end, static_cast<std::uint32_t>(ends.size()));
+    }
+  }
+  std::sort(ends.begin(), ends.end(),
+            [](const auto& a, const auto& b) { return Less(a.first, b.first); });
   std::vector<Vec2>& points = distinctEnds;
-  points = EndsOf(segments);
-  std::sort(points.begin(), points.end(), Less);
-  points.erase(std::unique(points.begin(), points.end(),
-                           [](const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }),
-               points.end());
+  points.clear();
+  endIndex.assign(ends.size(), 0);
+  for (const auto& [end, place] : ends) {
+    if (points.empty() || points.back().x != end.x || points.back().y != end.y) {
+      points.push_back(end);
+    }
+    endIndex[place] = static_cast<std::uint32_t>(points.size() - 1);
+  }
   const double cell = 2.0 * distance;
   // Ends sharing a cell lie within a cell of each other; twice that leaves
   // room for the rounding of the cells.
@@ -92,31 +97,24 @@ std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distanc
   for (const Vec2 shift : {Vec2(0.0, 0.0), Vec2(0.5, 0.0), Vec2(0.0, 0.5), Vec2(0.5, 0.5)}) {
     JoinInGrid(points, cell, shift, sets);
   }
-  // Sorted, each point's set is named first by its smallest member.
-  std::vector<Vec2> smallest(points.size());
-  std::vector<bool> named(points.size(), false);
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    const std::size_t set = sets.Find(k);
-    if (!named[set]) {
-      named[set] = true;
-      smallest[set] = points[k];
-    }
-  }
-  const auto joined = [&](const Vec2& end) {
-    const auto at = std::lower_bound(points.begin(), points.end(), end, Less);
-    return smallest[sets.Find(static_cast<std::size_t>(at - points.begin()))];
-  };
-  for (Segment& s : segments) {
-    s.from = joined(s.from);
-    s.to = joined(s.to);
-  }
-  // The ends left are the sets' smallest members, in their sorted order.
+  // Sorted, each set is met first at its smallest member, which every end of
+  // the set becomes; those members, in order, are the ends left.
+  constexpr std::uint32_t NOT_MET = static_cast<std::uint32_t>(-1);
+  std::vector<std::uint32_t> leftOf(points.size(), NOT_MET);
   std::vector<Vec2> left;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    const Vec2& least = smallest[sets.Find(k)];
-    if (least.x == points[k].x && least.y == points[k].y) {
+    std::uint32_t& at = leftOf[sets.Find(k)];
+    if (at == NOT_MET) {
+      at = static_cast<std::uint32_t>(left.size());
       left.push_back(points[k]);
     }
+  }
+  for (std::uint32_t& index : endIndex) {
+    index = leftOf[sets.Find(index)];
+  }
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    segments[k].from = left[endIndex[2 * k]];
+    segments[k].to = left[endIndex[2 * k + 1]];
   }
   distinctEnds = std::move(left);
   return segments;

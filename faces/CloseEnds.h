@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "faces/Subdivision.h"
@@ -15,8 +16,10 @@ namespace kanvo4::faces {
 // keep their order.
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance);
 
-// The same, also giving the distinct ends of the result, sorted (x first).
+// The same, also giving the distinct ends of the result, sorted (x first),
+// and for each segment's start and end (2k, 2k + 1) its place among them.
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance,
-                                   std::vector<Vec2>& distinctEnds);
+                                   std::vector<Vec2>& distinctEnds,
+                                   std::vector<std::uint32_t>& endIndex);
 
 }  // namespace kanvo4::faces

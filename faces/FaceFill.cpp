@@ -189,18 +189,31 @@ bool WorthRefining(const std::vector<bool>& uneven, std::size_t edgeCount) {
 
 }  // namespace
 
-std::optional<FaceFillResult> FaceFill(std::vector<Edge> edges, std::vector<ArcRecord> arcs) {
+std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
+                                       const std::vector<ArcRecord>& arcs) {
   if (edges.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 4) ||
       !faces::WithinBounds(edges, arcs, FACE_MAX_COORDINATE)) {
     return std::nullopt;
   }
   Attempt attempt = FillOnce(edges, arcs);
-  for (int round = 0; round < FACE_REFINEMENTS && WorthRefining(attempt.uneven, edges.size()); ++round) {
-    faces::RefinePieces(edges, arcs, attempt.uneven, FACE_REFINEMENT_PARTS);
-    attempt = FillOnce(edges, arcs);
+  // The figure is copied only to be refined.
+  std::vector<Edge> finerEdges;
+  std::vector<ArcRecord> finerArcs;
+  const std::vector<ArcRecord>* pieces = &arcs;
+  for (int round = 0;
+       round < FACE_REFINEMENTS &&
+       WorthRefining(attempt.uneven, round == 0 ? edges.size() : finerEdges.size());
+       ++round) {
+    if (round == 0) {
+      finerEdges = edges;
+      finerArcs = arcs;
+      pieces = &finerArcs;
+    }
+    faces::RefinePieces(finerEdges, finerArcs, attempt.uneven, FACE_REFINEMENT_PARTS);
+    attempt = FillOnce(finerEdges, finerArcs);
   }
   FaceFillResult result;
-  result.arcRecords = ArcRecords(arcs, attempt.fills);
+  result.arcRecords = ArcRecords(*pieces, attempt.fills);
   faces::SortTriangles(attempt.area.triangles);
   result.triangleRecords = faces::TriangleRecordsOf(attempt.area.triangles);
   result.triangles = std::move(attempt.area.triangles);

@@ -36,7 +36,8 @@ struct FaceFillResult {
 // FACE_REFINEMENT_FLOOR).
 // None when any number is not finite or a coordinate or radius exceeds
 // FACE_MAX_COORDINATE in size.
-std::optional<FaceFillResult> FaceFill(std::vector<Edge> edges, std::vector<ArcRecord> arcs);
+std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
+                                       const std::vector<ArcRecord>& arcs);
 
 inline constexpr int FACE_REFINEMENTS = 2;
 inline constexpr int FACE_REFINEMENT_PARTS = 8;

@@ -154,23 +154,32 @@ std::vector<bool> Repeated(const std::vector<std::pair<std::size_t, std::size_t>
   return repeated;
 }
 
-// `ends`, when given, are the segments' distinct ends, sorted.
-void Build(const std::vector<Segment>& segments, const std::vector<Vec2>* distinct, Built& built) {
+// The segments' distinct ends, sorted, and each segment end's place among
+// them (2k, 2k + 1), when known; otherwise found here.
+struct KnownEnds {
+  const std::vector<Vec2>* distinct = nullptr;
+  const std::vector<std::uint32_t>* index = nullptr;
+};
+
+void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) {
   std::vector<Point> points;
-  if (distinct != nullptr) {
-    points.reserve(distinct->size());
-    for (const Vec2& v : *distinct) {
+  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  ends.reserve(segments.size());
+  if (known.distinct != nullptr) {
+    points.reserve(known.distinct->size());
+    for (const Vec2& v : *known.distinct) {
       points.push_back(ToPoint(v));
+    }
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+      ends.emplace_back((*known.index)[2 * k], (*known.index)[2 * k + 1]);
     }
   } else {
     points = DistinctEnds(segments);
+    for (const Segment& s : segments) {
+      ends.emplace_back(IndexOf(points, s.from), IndexOf(points, s.to));
+    }
   }
   const std::vector<VertexHandle> handles = InsertPoints(built.t, points);
-  std::vector<std::pair<std::size_t, std::size_t>> ends;
-  ends.reserve(segments.size());
-  for (const Segment& s : segments) {
-    ends.emplace_back(IndexOf(points, s.from), IndexOf(points, s.to));
-  }
   const std::vector<bool> repeated = Repeated(ends);
   built.from.reserve(segments.size());
   built.to.reserve(segments.size());
@@ -190,10 +199,9 @@ void Build(const std::vector<Segment>& segments, const std::vector<Vec2>* distin
 
 // Numbers the constrained edges, in the order finite_edges gives them, on
 // both triangles beside each.
+// A triangulation is labelled once, after it is built: every triangle's
+// info is still as constructed (no wall, no face).
 std::int32_t LabelWalls(Triangulation& t) {
-  for (const FaceHandle f : t.all_face_handles()) {
-    f->info().wall = {NO_WALL, NO_WALL, NO_WALL};
-  }
   std::int32_t count = 0;
   for (const TriangulationEdge& edge : t.finite_edges()) {
     if (t.is_constrained(edge)) {
@@ -313,9 +321,6 @@ void FloodFace(FaceHandle seed, std::int32_t face, std::vector<FaceHandle>& stac
 
 // Numbers the faces, the unbounded one (with every infinite triangle) first.
 std::int32_t LabelFaces(Triangulation& t) {
-  for (const FaceHandle f : t.all_face_handles()) {
-    f->info().face = NO_FACE;
-  }
   std::vector<FaceHandle> stack;
   FloodFace(t.infinite_face(), UNBOUNDED_FACE, stack);
   std::int32_t count = 1;
@@ -419,11 +424,12 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
                       const std::vector<bool>& traceOrigin, double snapDistance) {
   std::vector<bool> trace = traceOrigin;
   trace.resize(static_cast<std::size_t>(originCount), false);
-  std::vector<Vec2> ends;
-  segments = JoinCloseEnds(std::move(segments), snapDistance, ends);
+  std::vector<Vec2> distinct;
+  std::vector<std::uint32_t> endIndex;
+  segments = JoinCloseEnds(std::move(segments), snapDistance, distinct, endIndex);
   for (int round = 0;; ++round) {
     Built built;
-    Build(segments, round == 0 ? &ends : nullptr, built);
+    Build(segments, round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{}, built);
     // NearCuts numbers the walls; a triangulation left as it is keeps them.
     const bool nearChecked = round < SNAP_ROUNDS && built.t.dimension() == 2;
     if (nearChecked) {

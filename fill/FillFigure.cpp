@@ -44,7 +44,11 @@ FillOutput FillFigure(const Figure& figure) {
   if (!faces) {
     return FillEngine(NON_FINITE_BUDGET).Run(figure).value_or(FillOutput());
   }
-  std::optional<FillOutput> peeled = FillEngine(PEELING_BUDGET).Run(figure);
+  // Within the budget only: a large figure is not even copied for it.
+  std::optional<FillOutput> peeled;
+  if (FillEngine::EdgeCost(figure) <= PEELING_BUDGET) {
+    peeled = FillEngine(PEELING_BUDGET).Run(figure);
+  }
   if (peeled && SameFill(*peeled, *faces)) {
     return std::move(*peeled);
   }

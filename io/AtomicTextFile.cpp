@@ -30,27 +30,43 @@ FileHandle CreateTemporaryBeside(const std::filesystem::path& target,
   return FileHandle();
 }
 
-bool WriteAll(std::FILE* file, const std::string& bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && FlushToDisk(file);
+// Hands `take` the lines' bytes with CR LF line ends, a block at a time: a
+// fill of millions of records is not held twice.
+template <class Take>
+void EachTextBlock(const std::vector<std::string>& lines, Take take) {
+  constexpr std::size_t BLOCK = 1 << 16;
+  std::string block;
+  for (const std::string& line : lines) {
+    std::size_t from = 0;
+    while (from < line.size()) {
+      const std::size_t end = std::min(line.find('\n', from), line.size());
+      block.append(line, from, end - from);
+      if (end < line.size()) {
+        block.append("\r\n");
+      }
+      from = end + 1;
+      if (block.size() >= BLOCK) {
+        take(block);
+        block.clear();
+      }
+    }
+  }
+  take(block);
+}
+
+bool WriteAll(std::FILE* file, const std::vector<std::string>& lines) {
+  bool written = true;
+  EachTextBlock(lines, [&](const std::string& block) {
+    written = written && std::fwrite(block.data(), 1, block.size(), file) == block.size();
+  });
+  return written && FlushToDisk(file);
 }
 
 }  // namespace
 
 std::string ToTextModeBytes(const std::vector<std::string>& lines) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) {
-    size += line.size() + static_cast<std::size_t>(std::count(line.begin(), line.end(), '\n'));
-  }
   std::string bytes;
-  bytes.reserve(size);
-  for (const std::string& line : lines) {
-    std::size_t from = 0;
-    for (std::size_t end = line.find('\n'); end != std::string::npos; end = line.find('\n', from)) {
-      bytes.append(line, from, end - from).append("\r\n");
-      from = end + 1;
-    }
-    bytes.append(line, from, std::string::npos);
-  }
+  EachTextBlock(lines, [&bytes](const std::string& block) { bytes += block; });
   return bytes;
 }
 
@@ -61,7 +77,7 @@ bool ReplaceTextFile(const std::filesystem::path& target, const std::vector<std:
   std::filesystem::path temporary;
   FileHandle file = CreateTemporaryBeside(target, temporary);
   if (!file) return false;
-  const bool written = WriteAll(file.get(), ToTextModeBytes(lines));
+  const bool written = WriteAll(file.get(), lines);
   const bool closed = std::fclose(file.release()) == 0;
   if (written && closed && ReplaceWith(temporary, target)) return true;
   std::error_code ignored;

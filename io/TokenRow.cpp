@@ -4,7 +4,7 @@
 
 namespace kanvo4 {
 
-void TokenRow::Split(std::string line, std::string separator) {
+void TokenRow::Split(std::string_view line, std::string_view separator) {
   for (std::string& slot : slots_) slot.clear();
   std::string_view rest(line);
   if (separator.empty()) {

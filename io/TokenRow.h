@@ -14,7 +14,7 @@ class TokenRow {
 
   // Fills the slots with the non-empty pieces of `line` between occurrences
   // of `separator`; text after the 20th piece is dropped.
-  void Split(std::string line, std::string separator);
+  void Split(std::string_view line, std::string_view separator);
 
   const std::string& operator[](std::size_t slot) const { return slots_[slot]; }
 
