@@ -24,6 +24,7 @@ class Cursor {
     return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
   }
   void Skip(std::size_t count = 1) { pos_ += count; }
+  std::size_t Position() const { return pos_; }
   void SkipSpace() {
     while (IsCSpace(Peek())) Skip();
   }
@@ -90,12 +91,25 @@ double ConvertMagnitude(const DecimalParts& parts) {
   return error == std::errc() ? value : 0.0;
 }
 
+// The number as it stands in the text, where its exponent marker (if any)
+// is one from_chars reads: the same digits, so the same value.
+double ConvertInPlace(std::string_view text, std::size_t start, std::size_t end,
+                      const DecimalParts& parts) {
+  double value = 0.0;
+  const auto [last, error] = std::from_chars(text.data() + start, text.data() + end, value,
+                                             std::chars_format::general);
+  if (error == std::errc::result_out_of_range) return OutOfRangeMagnitude(parts);
+  if (error != std::errc() || last != text.data() + end) return ConvertMagnitude(parts);
+  return value;
+}
+
 }  // namespace
 
 double ScanDouble(std::string_view text) {
   Cursor cursor(text);
   cursor.SkipSpace();
   const bool negative = cursor.TakeSign();
+  const std::size_t start = cursor.Position();
   DecimalParts parts;
   parts.whole = cursor.TakeDigits();
   if (cursor.Peek() == '.') {
@@ -113,7 +127,9 @@ double ScanDouble(std::string_view text) {
       parts.exponent = cursor.TakeDigits();
     }
   }
-  const double magnitude = ConvertMagnitude(parts);
+  const double magnitude = marker == 'd' || marker == 'D'
+                               ? ConvertMagnitude(parts)
+                               : ConvertInPlace(text, start, cursor.Position(), parts);
   return negative ? -magnitude : magnitude;
 }
 
