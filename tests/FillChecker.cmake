@@ -19,3 +19,4 @@ target_include_directories(kanvo4_fill_checker PUBLIC ${CMAKE_CURRENT_SOURCE_DIR
 set_source_files_properties(support/OuterBoundary.cpp PROPERTIES COMPILE_OPTIONS
                             "-fno-sanitize=vptr;-frounding-math")
 target_link_libraries(kanvo4_fill_checker PUBLIC kanvo4_flags PRIVATE kanvo4_cgal)
+target_compile_options(kanvo4_fill_checker PRIVATE -O1)
