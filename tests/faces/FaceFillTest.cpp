@@ -11,6 +11,7 @@
 
 #include "io/OutputRecords.h"
 #include "faces/FaceFigure.h"
+#include "geometry/Trigonometry.h"
 
 namespace kanvo4 {
 namespace {
@@ -41,7 +42,9 @@ Lines StarLines() {
   for (int k = 0; k < 5; ++k) {
     const double a = (90.0 + 72.0 * k) * PI / 180.0;
     const double b = (90.0 + 72.0 * (k + 2)) * PI / 180.0;
-    lines.push_back({10.0 * std::cos(a), 10.0 * std::sin(a), 10.0 * std::cos(b), 10.0 * std::sin(b)});
+    // The program's own sine and cosine: the C runtime's differ between
+    // platforms, and the figure must not.
+    lines.push_back({10.0 * Cosine(a), 10.0 * Sine(a), 10.0 * Cosine(b), 10.0 * Sine(b)});
   }
   return lines;
 }
