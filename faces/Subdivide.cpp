@@ -132,7 +132,6 @@ struct Built {
   Triangulation t;
   std::vector<VertexHandle> from;
   std::vector<VertexHandle> to;
-  std::int32_t wallCount = 0;
 };
 
 // Segments laid before on the same two ends (a circle of many turns draws
@@ -201,7 +200,7 @@ void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) 
 // both triangles beside each.
 // A triangulation is labelled once, after it is built: every triangle's
 // info is still as constructed (no wall, no face).
-std::int32_t LabelWalls(Triangulation& t) {
+void LabelWalls(Triangulation& t) {
   std::int32_t count = 0;
   for (const TriangulationEdge& edge : t.finite_edges()) {
     if (t.is_constrained(edge)) {
@@ -213,7 +212,6 @@ std::int32_t LabelWalls(Triangulation& t) {
       ++count;
     }
   }
-  return count;
 }
 
 std::int32_t WallOf(const TriangulationEdge& e) {
@@ -282,7 +280,7 @@ std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distan
 // where they are: bending a segment through a computed crossing makes the
 // next triangulation meet near-coincident crossings.
 std::vector<Cut> NearCuts(Built& built, double distance) {
-  built.wallCount = LabelWalls(built.t);
+  LabelWalls(built.t);
   const std::vector<std::pair<std::int32_t, Point>> near = NearEnds(built, distance);
   std::vector<Cut> cuts;
   if (near.empty()) {
@@ -410,7 +408,7 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
   }
   result.vertexCount = LabelVertices(t);
   if (!wallsLabelled) {
-    built.wallCount = LabelWalls(t);
+    LabelWalls(t);
   }
   result.faceCount = LabelFaces(t);
   DescribeFaces(t, result);
