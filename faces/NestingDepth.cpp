@@ -12,21 +12,26 @@ namespace {
 
 constexpr std::int32_t NOT_REACHED = -1;
 
-// Lists of neighbours, one run per key, from pairs (key, neighbour).
+// Lists of neighbours, one run per key, from pairs (key, neighbour), or
+// (neighbour, key) when reversed. Placed by counting, in linear time; a
+// neighbour may be listed twice, which the search below passes over.
 struct Adjacency {
   std::vector<std::size_t> start;
   std::vector<std::size_t> items;
 
-  Adjacency(std::size_t keys, std::vector<std::pair<std::size_t, std::size_t>> pairs)
-      : start(keys + 1, 0) {
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    for (const auto& [key, item] : pairs) {
-      ++start[key + 1];
-      items.push_back(item);
+  Adjacency(std::size_t keys, const std::vector<std::pair<std::size_t, std::size_t>>& pairs,
+            bool reversed)
+      : start(keys + 1, 0), items(pairs.size()) {
+    for (const auto& [first, second] : pairs) {
+      ++start[(reversed ? second : first) + 1];
     }
     for (std::size_t k = 0; k < keys; ++k) {
       start[k + 1] += start[k];
+    }
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (const auto& [first, second] : pairs) {
+      const auto [key, item] = reversed ? std::pair(second, first) : std::pair(first, second);
+      items[next[key]++] = item;
     }
   }
 };
@@ -64,15 +69,14 @@ std::vector<std::int32_t> NestingDepths(std::int32_t faceCount, std::int32_t ver
   const std::vector<std::size_t> groups =
       GroupOfWalls(static_cast<std::size_t>(vertexCount), walls, groupCount);
   std::vector<std::pair<std::size_t, std::size_t>> faceGroup;
-  std::vector<std::pair<std::size_t, std::size_t>> groupFace;
+  faceGroup.reserve(2 * walls.size());
   for (std::size_t k = 0; k < walls.size(); ++k) {
     for (const std::int32_t face : {walls[k].leftFace, walls[k].rightFace}) {
       faceGroup.emplace_back(static_cast<std::size_t>(face), groups[k]);
-      groupFace.emplace_back(groups[k], static_cast<std::size_t>(face));
     }
   }
-  const Adjacency groupsOfFace(faces, std::move(faceGroup));
-  const Adjacency facesOfGroup(groupCount, std::move(groupFace));
+  const Adjacency groupsOfFace(faces, faceGroup, false);
+  const Adjacency facesOfGroup(groupCount, faceGroup, true);
 
   std::vector<std::int32_t> depth(faces, NOT_REACHED);
   std::vector<bool> groupPlaced(groupCount, false);

@@ -132,6 +132,8 @@ struct Built {
   Triangulation t;
   std::vector<VertexHandle> from;
   std::vector<VertexHandle> to;
+  // The constrained edges by wall number, once numbered.
+  std::vector<TriangulationEdge> walls;
 };
 
 // Segments laid before on the same two ends (a circle of many turns draws
@@ -197,10 +199,11 @@ void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) 
 }
 
 // Numbers the constrained edges, in the order finite_edges gives them, on
-// both triangles beside each.
+// both triangles beside each, and lists them in that order.
 // A triangulation is labelled once, after it is built: every triangle's
 // info is still as constructed (no wall, no face).
-void LabelWalls(Triangulation& t) {
+void LabelWalls(Built& built) {
+  Triangulation& t = built.t;
   std::int32_t count = 0;
   for (const TriangulationEdge& edge : t.finite_edges()) {
     if (t.is_constrained(edge)) {
@@ -209,6 +212,7 @@ void LabelWalls(Triangulation& t) {
       const FaceHandle g = f->neighbor(i);
       f->info().wall[static_cast<std::size_t>(i)] = count;
       g->info().wall[static_cast<std::size_t>(t.mirror_index(f, i))] = count;
+      built.walls.push_back(edge);
       ++count;
     }
   }
@@ -258,20 +262,23 @@ void MarkEnds(Built& built) {
 // to, by wall.
 std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distance) {
   MarkEnds(built);
+  const Triangulation& t = built.t;
   std::vector<std::pair<std::int32_t, Point>> near;
-  for (const FaceHandle f : built.t.finite_face_handles()) {
-    for (int i = 0; i < 3; ++i) {
-      const VertexHandle a = f->vertex(Triangulation::ccw(i));
-      const VertexHandle b = f->vertex(Triangulation::cw(i));
-      const VertexHandle v = f->vertex(i);
-      if (f->is_constrained(i) && v->info() == 1 &&
-          NearInside(a->point(), b->point(), v->point(), distance)) {
-        near.emplace_back(f->info().wall[static_cast<std::size_t>(i)], v->point());
+  for (std::size_t wall = 0; wall < built.walls.size(); ++wall) {
+    const auto [f, i] = built.walls[wall];
+    // The corner facing the wall on either side, the wall seen from there
+    // (counter-clockwise in that triangle: rounding differs either way).
+    const FaceHandle g = f->neighbor(i);
+    const int j = t.mirror_index(f, i);
+    for (const auto& [face, k] : {std::pair(f, i), std::pair(g, j)}) {
+      const VertexHandle v = face->vertex(k);
+      if (!t.is_infinite(v) && v->info() == 1 &&
+          NearInside(face->vertex(Triangulation::ccw(k))->point(),
+                     face->vertex(Triangulation::cw(k))->point(), v->point(), distance)) {
+        near.emplace_back(static_cast<std::int32_t>(wall), v->point());
       }
     }
   }
-  std::sort(near.begin(), near.end(),
-            [](const auto& p, const auto& q) { return p.first < q.first; });
   return near;
 }
 
@@ -280,7 +287,7 @@ std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distan
 // where they are: bending a segment through a computed crossing makes the
 // next triangulation meet near-coincident crossings.
 std::vector<Cut> NearCuts(Built& built, double distance) {
-  LabelWalls(built.t);
+  LabelWalls(built);
   const std::vector<std::pair<std::int32_t, Point>> near = NearEnds(built, distance);
   std::vector<Cut> cuts;
   if (near.empty()) {
@@ -339,7 +346,8 @@ std::int32_t LabelVertices(Triangulation& t) {
 }
 
 // Triangles and walls, the walls in the order LabelWalls numbered them.
-void DescribeFaces(const Triangulation& t, Subdivision& result) {
+void DescribeFaces(const Built& built, Subdivision& result) {
+  const Triangulation& t = built.t;
   result.triangles.reserve(t.number_of_faces());
   result.triangleFaces.reserve(t.number_of_faces());
   for (const FaceHandle f : t.finite_face_handles()) {
@@ -347,14 +355,11 @@ void DescribeFaces(const Triangulation& t, Subdivision& result) {
         {ToVec2(f->vertex(0)->point()), ToVec2(f->vertex(1)->point()), ToVec2(f->vertex(2)->point())});
     result.triangleFaces.push_back(f->info().face);
   }
-  for (const TriangulationEdge& edge : t.finite_edges()) {
-    if (t.is_constrained(edge)) {
-      const FaceHandle f = edge.first;
-      const int i = edge.second;
-      result.walls.push_back({f->info().face, f->neighbor(i)->info().face,
-                              f->vertex(Triangulation::ccw(i))->info(),
-                              f->vertex(Triangulation::cw(i))->info()});
-    }
+  result.walls.reserve(built.walls.size());
+  for (const auto& [f, i] : built.walls) {
+    result.walls.push_back({f->info().face, f->neighbor(i)->info().face,
+                            f->vertex(Triangulation::ccw(i))->info(),
+                            f->vertex(Triangulation::cw(i))->info()});
   }
 }
 
@@ -408,10 +413,10 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
   }
   result.vertexCount = LabelVertices(t);
   if (!wallsLabelled) {
-    LabelWalls(t);
+    LabelWalls(built);
   }
   result.faceCount = LabelFaces(t);
-  DescribeFaces(t, result);
+  DescribeFaces(built, result);
   DescribeRuns(built, segments, traceOrigin, result);
   return result;
 }

@@ -42,14 +42,13 @@ std::uint64_t Micros(double v) {
   return static_cast<std::uint64_t>(whole);
 }
 
-void AppendFast(std::string& out, double v) {
+char* WriteFast(char* at, double v) {
   if (std::signbit(v)) {
-    out.push_back('-');
+    *at++ = '-';
   }
   const std::uint64_t micros = Micros(v);
-  std::array<char, 24> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), micros / MICRO).ptr;
-  out.append(digits.data(), end);
+  // Below 10^12 * 10^6 the whole part has at most 12 digits.
+  at = std::to_chars(at, at + 20, micros / MICRO).ptr;
   // The six decimals, two at a time.
   static constexpr char PAIRS[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -57,26 +56,26 @@ void AppendFast(std::string& out, double v) {
       "8081828384858687888990919293949596979899";
   const std::uint64_t decimals = micros % MICRO;
   const std::uint64_t pairs[] = {decimals / 10000, decimals / 100 % 100, decimals % 100};
-  char text[7] = {'.'};
-  for (std::size_t k = 0; k < 3; ++k) {
-    text[1 + 2 * k] = PAIRS[2 * pairs[k]];
-    text[2 + 2 * k] = PAIRS[2 * pairs[k] + 1];
+  *at++ = '.';
+  for (const std::uint64_t pair : pairs) {
+    *at++ = PAIRS[2 * pair];
+    *at++ = PAIRS[2 * pair + 1];
   }
-  out.append(text, 7);
+  return at;
 }
 
 }  // namespace
 
-void AppendFixed(std::string& out, double v) {
+char* WriteFixed(char* at, double v) {
   if (std::fabs(v) < FAST_LIMIT) {
-    AppendFast(out, v);
-    return;
+    return WriteFast(at, v);
   }
-  // Room for the 309 integer digits of the largest double plus decimals.
-  std::array<char, 400> buffer;
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 6);
-  out.append(buffer.data(), result.ptr);
+  return std::to_chars(at, at + MAX_FIXED_CHARS, v, std::chars_format::fixed, 6).ptr;
+}
+
+void AppendFixed(std::string& out, double v) {
+  std::array<char, MAX_FIXED_CHARS> buffer;
+  out.append(buffer.data(), WriteFixed(buffer.data(), v));
 }
 
 void AppendInt(std::string& out, std::int32_t v) {

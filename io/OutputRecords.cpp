@@ -1,5 +1,6 @@
 #include "io/OutputRecords.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "io/FixedFormat.h"
@@ -34,12 +35,18 @@ std::string TriangleRecord(double x1, double y1, double x2, double y2, double x3
 
 void AppendTriangleRecord(std::string& text, double x1, double y1, double x2, double y2, double x3,
                           double y3) {
-  text.append("sl");
+  // The record is made in place and appended once: this runs for every
+  // triangle of a fill.
+  std::array<char, 4 + 6 * (1 + MAX_FIXED_CHARS)> record;
+  char* at = record.data();
+  *at++ = 's';
+  *at++ = 'l';
   for (const double v : {x1, y1, x2, y2, x3, y3}) {
-    text.push_back(' ');
-    AppendFixed(text, v);
+    *at++ = ' ';
+    at = WriteFixed(at, v);
   }
-  text.push_back('\n');
+  *at++ = '\n';
+  text.append(record.data(), at);
 }
 
 std::string ArcFillRecord(const ArcFillFields& f) {

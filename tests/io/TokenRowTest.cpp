@@ -69,7 +69,8 @@ TEST(Split, LongerSeparatorsAndVeryLongLines) {
   EXPECT_EQ(Slots("a--b----c", "--"), Expect({"a", "b", "c"}));
   const std::string longToken(1 << 20, '7');
   EXPECT_EQ(Slots(longToken + "   " + longToken), Expect({longToken, longToken}));
-  EXPECT_EQ(Slots(std::string(1 << 20, ' ') + "x"), Expect({"x"}));
+  std::string spaces(1 << 20, ' ');
+  EXPECT_EQ(Slots(spaces.append("x")), Expect({"x"}));
 }
 
 }  // namespace
