@@ -1,7 +1,9 @@
 #include "faces/FaceRecords.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
+#include <utility>
 
 #include "io/OutputRecords.h"
 
@@ -22,8 +24,29 @@ void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles) {
     const auto least = std::min_element(t.begin(), t.end(), Less);
     std::rotate(t.begin(), least, t.end());
   }
-  std::sort(triangles.begin(), triangles.end(),
-            [](const auto& a, const auto& b) { return Key(a) < Key(b); });
+  // Sorted as small keys (first corner and place): moving the triangles
+  // themselves in the sort costs twice as much. Ties go to the other corners.
+  struct Keyed {
+    Vec2 first;
+    std::size_t place;
+  };
+  std::vector<Keyed> keys;
+  keys.reserve(triangles.size());
+  for (std::size_t k = 0; k < triangles.size(); ++k) {
+    keys.push_back({triangles[k][0], k});
+  }
+  std::sort(keys.begin(), keys.end(), [&triangles](const Keyed& a, const Keyed& b) {
+    if (a.first.x != b.first.x || a.first.y != b.first.y) {
+      return Less(a.first, b.first);
+    }
+    return Key(triangles[a.place]) < Key(triangles[b.place]);
+  });
+  std::vector<std::array<Vec2, 3>> sorted;
+  sorted.reserve(triangles.size());
+  for (const Keyed& key : keys) {
+    sorted.push_back(triangles[key.place]);
+  }
+  triangles = std::move(sorted);
 }
 
 std::string TriangleRecordsOf(const std::vector<std::array<Vec2, 3>>& triangles) {
