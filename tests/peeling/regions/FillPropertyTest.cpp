@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "geometry/Triangle.h"
 #include "support/Figure.h"
 
 namespace kanvo4 {
 namespace {
 
 using Polygon = std::vector<Vec2>;
-using Triangle = std::array<Vec2, 3>;
 
 struct RegionCase {
   const char* name;
