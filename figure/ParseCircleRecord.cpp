@@ -67,7 +67,7 @@ void ParseCircleRecord(std::string line, double factor, Figure& figure) {
     return;
   }
   TokenRow row;
-  row.Split(std::move(line), " ");
+  row.Split(line, " ");
   if (row[4].empty()) {
     AddFullCircle(row, factor, figure);
   }

@@ -5,7 +5,7 @@
 namespace kanvo4 {
 
 void TokenRow::Split(std::string_view line, std::string_view separator) {
-  for (std::string& slot : slots_) slot.clear();
+  slots_.fill(std::string_view());
   std::string_view rest(line);
   if (separator.empty()) {
     slots_[0] = line;

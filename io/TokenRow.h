@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,10 +14,15 @@ class TokenRow {
   static constexpr std::size_t SLOT_COUNT = 20;
 
   // Fills the slots with the non-empty pieces of `line` between occurrences
-  // of `separator`; text after the 20th piece is dropped.
+  // of `separator`; text after the 20th piece is dropped. The slots are
+  // views into `line`: valid while its text lives, unchanged.
   void Split(std::string_view line, std::string_view separator);
+  // A temporary's text would be gone before the slots are read.
+  template <class Text>
+    requires std::same_as<Text, std::string>
+  void Split(Text&& line, std::string_view separator) = delete;
 
-  const std::string& operator[](std::size_t slot) const { return slots_[slot]; }
+  std::string_view operator[](std::size_t slot) const { return slots_[slot]; }
 
   // atof of the text.
   static double ToDouble(std::string_view text);
@@ -26,7 +32,7 @@ class TokenRow {
   static std::int32_t HexLetterValue(std::string_view text);
 
  private:
-  std::array<std::string, SLOT_COUNT> slots_;
+  std::array<std::string_view, SLOT_COUNT> slots_;
 };
 
 // A line of exactly four tokens, the first not "ci": a straight line.

@@ -74,7 +74,7 @@ void IncludeArc(const ArcPiece& arc, BoundingBox& box) {
 
 std::optional<std::string> ReadFigureLine(std::string_view line, FigureOutline& outline) {
   TokenRow row;
-  row.Split(std::string(line), " ");
+  row.Split(line, " ");
   if (IsLineRecord(row)) return AddSegment(row, outline);
   if (!IsCircleRecord(row)) return std::nullopt;
   if (row[4].empty()) return AddCircle(row, outline);

@@ -39,7 +39,7 @@ std::optional<std::string> ReadColour(const TokenRow& row, FillColour& colour) {
   if (!ParseInteger(row[1], packed))
     return "colour \"" + QuotedLine(row[1]) + "\" is not an integer";
   const std::optional<FillColour> unpacked = UnpackColour(packed);
-  if (!unpacked) return "colour " + row[1] + " is neither 0 to 16777215 nor 20000000";
+  if (!unpacked) return "colour " + std::string(row[1]) + " is neither 0 to 16777215 nor 20000000";
   colour = *unpacked;
   return std::nullopt;
 }
@@ -63,7 +63,7 @@ std::optional<std::string> ReadArcPiece(const TokenRow& row, FillColour colour,
     return "fill code \"" + QuotedLine(row[ARC_FIELDS]) + "\" is not an integer";
   }
   if (code != ARC_FILL_SEGMENT && code != ARC_FILL_TANGENTS) {
-    return "fill code " + row[ARC_FIELDS] + " is neither 5 nor -1";
+    return "fill code " + std::string(row[ARC_FIELDS]) + " is neither 5 nor -1";
   }
   const ArcPiece piece{{v[0], v[1]}, v[2], v[3], v[4], v[5], v[6], code, colour};
   if (!IsDrawable(OutlineOf(piece))) {
@@ -79,8 +79,8 @@ std::optional<std::string> ReadArcPiece(const TokenRow& row, FillColour colour,
 std::optional<std::string> ReadFillLine(std::string_view line, FillColour& colour,
                                         FillRecords& records) {
   TokenRow row;
-  row.Split(std::string(line), " ");
-  const std::string& name = row[0];
+  row.Split(line, " ");
+  const std::string_view name = row[0];
   if (name.empty()) return std::nullopt;
   if (name == "lc10") return ReadColour(row, colour);
   if (name == "sl") return ReadTriangle(row, colour, records);

@@ -8,11 +8,18 @@
 namespace kanvo4 {
 namespace {
 
+// The slots are views into the line: a temporary line, gone before they are
+// read, does not compile.
+template <class Line>
+concept SplitsLine = requires(TokenRow row, Line line) { row.Split(static_cast<Line>(line), " "); };
+static_assert(!SplitsLine<std::string>);
+static_assert(SplitsLine<const std::string&>);
+
 std::vector<std::string> Slots(const std::string& line, const std::string& separator = " ") {
   TokenRow row;
   row.Split(line, separator);
   std::vector<std::string> slots;
-  for (std::size_t i = 0; i < TokenRow::SLOT_COUNT; ++i) slots.push_back(row[i]);
+  for (std::size_t i = 0; i < TokenRow::SLOT_COUNT; ++i) slots.emplace_back(row[i]);
   return slots;
 }
 
