@@ -60,16 +60,19 @@ def run_once(command, folder, timeout):
     return stop - start, peak_kb, child.returncode, state["killed"]
 
 
-def time_program(program, folder, argument, runs, timeout, budget):
+def time_program(program, folder, argument, runs, timeout, budget, before_each=None):
     """The fill job, `runs` times in a fresh process each, in `folder`
     (which holds temp.txt and Iro.txt); no further run is started once the
-    runs took `budget` seconds."""
+    runs took `budget` seconds. `before_each`, when given, is called before
+    every run (the bare triangulation, so both see the machine alike)."""
     command = [program] + ([argument] if argument else [])
     result = ProgramRuns()
     times, peaks = [], []
     for _ in range(runs):
         if sum(times) > budget:
             break
+        if before_each:
+            before_each()
         output = os.path.join(folder, "jwc_temp.txt")
         if os.path.exists(output):
             os.remove(output)
@@ -120,6 +123,16 @@ def time_bare(program, temp_file, argument, runs, timeout):
     result.vertices = int(fields["vertices"])
     result.seconds = statistics.median(float(s) for s in fields["seconds"].split())
     return result
+
+
+def median_bare(results):
+    """One BareRuns of single runs: the median time, or the first failure."""
+    failed = [r for r in results if r.seconds is None]
+    if failed or not results:
+        return failed[0] if failed else BareRuns(message="not run")
+    combined = results[0]
+    combined.seconds = statistics.median(r.seconds for r in results)
+    return combined
 
 
 def load_earcut():

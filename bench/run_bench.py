@@ -134,13 +134,18 @@ def bench(names):
         print(f"{name}: {len(figure.lines):,} lines in {temp_file}", file=sys.stderr, flush=True)
         edges = figures.edge_count(figure)
         runs = ARGS.runs or (1 if ARGS.quick else (3 if edges >= LARGE_EDGES else 5))
-        bare = measure.time_bare(bare_program, temp_file, figure.argument, runs,
-                                 ARGS.timeout * runs)
+        # The bare triangulation runs once, in its own process, before each
+        # run of the program: a machine that speeds up or slows down during
+        # the figure's runs moves both times alike, not only one of them.
+        bare_runs = []
+        filled = measure.time_program(
+            program, folder, figure.argument, runs, ARGS.timeout, ARGS.budget,
+            before_each=lambda: bare_runs.append(
+                measure.time_bare(bare_program, temp_file, figure.argument, 1, ARGS.timeout)))
+        bare = measure.median_bare(bare_runs)
         edges = bare.edges or edges
         print(f"{name}: {edges:,} edges, {bare.points:,} points, {bare.vertices:,} vertices, "
               f"bare triangulation {seconds_text(bare.seconds)} s", file=sys.stderr, flush=True)
-        filled = measure.time_program(program, folder, figure.argument, runs, ARGS.timeout,
-                                      ARGS.budget)
         print(f"{name}: kanvo4 {seconds_text(filled.seconds)} s ({filled.runs} runs), "
               f"exit {filled.exit_status}" + (f" ({filled.message})" if filled.message else ""),
               file=sys.stderr, flush=True)

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -103,6 +105,32 @@ double ConvertInPlace(std::string_view text, std::size_t start, std::size_t end,
   return value;
 }
 
+// Clinger's fast path: a decimal without exponent whose digits make at most
+// 2^53, over a power of ten of at most 22, is a quotient of two exact
+// doubles; the one correctly rounded division gives what from_chars gives.
+// Drawing coordinates are nearly always such numbers.
+bool FastMagnitude(const DecimalParts& parts, double& value) {
+  constexpr std::size_t MOST_DIGITS = 19;  // 10^19 < 2^64
+  static constexpr double POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (!parts.exponent.empty() || parts.whole.size() + parts.fraction.size() > MOST_DIGITS ||
+      parts.fraction.size() >= std::size(POWERS)) {
+    return false;
+  }
+  std::uint64_t digits = 0;
+  for (const std::string_view part : {parts.whole, parts.fraction}) {
+    for (const char c : part) {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+  }
+  if (digits > (std::uint64_t{1} << 53)) {
+    return false;
+  }
+  value = static_cast<double>(digits) / POWERS[parts.fraction.size()];
+  return true;
+}
+
 }  // namespace
 
 double ScanDouble(std::string_view text) {
@@ -127,9 +155,12 @@ double ScanDouble(std::string_view text) {
       parts.exponent = cursor.TakeDigits();
     }
   }
-  const double magnitude = marker == 'd' || marker == 'D'
-                               ? ConvertMagnitude(parts)
-                               : ConvertInPlace(text, start, cursor.Position(), parts);
+  double magnitude = 0.0;
+  if (!FastMagnitude(parts, magnitude)) {
+    magnitude = marker == 'd' || marker == 'D'
+                    ? ConvertMagnitude(parts)
+                    : ConvertInPlace(text, start, cursor.Position(), parts);
+  }
   return negative ? -magnitude : magnitude;
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "io/TokenRow.h"
@@ -45,6 +48,28 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"-1e400", -kInf}, DoubleCase{"1e-320", 1e-320}, DoubleCase{"1e-400", 0.0},
         DoubleCase{"-1e-400", -0.0}, DoubleCase{"0.000001e99999999999999999999", kInf},
         DoubleCase{"123e-99999999999999999999", 0.0}, DoubleCase{"0e99999", 0.0}));
+
+// Plain decimals (the quick path) and decimals with exponents, up to 22
+// decimals and past 2^53, read exactly as the standard library rounds them.
+TEST(ToDouble, ReadsDecimalsAsTheStandardLibraryRoundsThem) {
+  std::mt19937_64 random(20261216);
+  for (int k = 0; k < 200000; ++k) {
+    std::string text = random() % 2 == 0 ? "" : "-";
+    text += std::to_string(random() >> (random() % 64));
+    if (random() % 4 != 0) {
+      const auto decimals = static_cast<std::size_t>(random() % 24);
+      std::string fraction = std::to_string(random());
+      fraction.resize(std::min(fraction.size(), decimals));
+      text += "." + fraction;
+    }
+    if (random() % 8 == 0) text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
+    double expected = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const double value = TokenRow::ToDouble(text);
+    ASSERT_EQ(value, expected) << text;
+    ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+  }
+}
 
 TEST(ToDouble, ReadsVeryLongTokensWhole) {
   EXPECT_EQ(TokenRow::ToDouble(std::string(5000, '0') + "42.5"), 42.5);
