@@ -127,9 +127,11 @@ def time_bare(program, temp_file, argument, runs, timeout):
 
 def median_bare(results):
     """One BareRuns of single runs: the median time, or the first failure."""
-    failed = [r for r in results if r.seconds is None]
-    if failed or not results:
-        return failed[0] if failed else BareRuns(message="not run")
+    if not results:
+        return BareRuns(message="not run")
+    failed = next((r for r in results if r.seconds is None), None)
+    if failed:
+        return failed
     combined = results[0]
     combined.seconds = statistics.median(r.seconds for r in results)
     return combined

@@ -221,16 +221,14 @@ void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) 
 // info is still as constructed (no wall, no face).
 void LabelWalls(Built& built) {
   Triangulation& t = built.t;
-  std::int32_t count = 0;
   for (const TriangulationEdge& edge : t.finite_edges()) {
     if (t.is_constrained(edge)) {
       const FaceHandle f = edge.first;
       const int i = edge.second;
-      const FaceHandle g = f->neighbor(i);
-      f->info().wall[static_cast<std::size_t>(i)] = count;
-      g->info().wall[static_cast<std::size_t>(t.mirror_index(f, i))] = count;
+      const auto wall = static_cast<std::int32_t>(built.walls.size());
+      f->info().wall[static_cast<std::size_t>(i)] = wall;
+      f->neighbor(i)->info().wall[static_cast<std::size_t>(t.mirror_index(f, i))] = wall;
       built.walls.push_back(edge);
-      ++count;
     }
   }
 }
@@ -419,7 +417,7 @@ void DescribeRuns(const Built& built, const std::vector<Segment>& segments,
 }
 
 Subdivision Describe(Built& built, const std::vector<Segment>& segments,
-                     const std::vector<bool>& traceOrigin, bool wallsLabelled) {
+                     const std::vector<bool>& traceOrigin) {
   Subdivision result;
   result.untraced.assign(traceOrigin.size(), false);
   result.runStart.assign(traceOrigin.size() + 1, 0);
@@ -429,7 +427,9 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
     return result;
   }
   result.vertexCount = LabelVertices(t);
-  if (!wallsLabelled) {
+  // NearCuts may have numbered the walls; where it found none, numbering
+  // again finds none either.
+  if (built.walls.empty()) {
     LabelWalls(built);
   }
   result.faceCount = LabelFaces(t);
@@ -450,16 +450,14 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
   for (int round = 0;; ++round) {
     Built built;
     Build(segments, round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{}, built);
-    // NearCuts numbers the walls; a triangulation left as it is keeps them.
-    const bool nearChecked = round < SNAP_ROUNDS && built.t.dimension() == 2;
-    if (nearChecked) {
+    if (round < SNAP_ROUNDS && built.t.dimension() == 2) {
       const std::vector<Cut> cuts = NearCuts(built, snapDistance);
       if (!cuts.empty()) {
         segments = CutSegments(std::move(segments), cuts);
         continue;
       }
     }
-    return Describe(built, segments, trace, nearChecked);
+    return Describe(built, segments, trace);
   }
 }
 

@@ -85,6 +85,10 @@ Lines PolygonLines(const std::vector<Vec2>& vertices) {
   return lines;
 }
 
+Lines CentredSquare(double half) {
+  return PolygonLines({{-half, -half}, {half, -half}, {half, half}, {-half, half}});
+}
+
 Edge LineEdge(const std::array<double, 4>& line) {
   return Edge(line[0], line[1], line[2], line[3]);
 }

@@ -45,6 +45,9 @@ std::vector<Edge> Chain(const std::vector<Vec2>& vertices);
 // The lines of a closed polygon, each given in the order of its vertices.
 Lines PolygonLines(const std::vector<Vec2>& vertices);
 
+// The lines of the square from (-half, -half) to (half, half), counter-clockwise.
+Lines CentredSquare(double half);
+
 // "(x,y)>(x,y)" per edge, separated by blanks; numbers in shortest form.
 std::string Describe(const std::vector<Edge>& edges);
 

@@ -82,16 +82,15 @@ TEST(ArcFillRecords, FactorTwoGivesEightEighths) {
   }
 }
 
-const test::Lines kSquare20 = test::PolygonLines({{-20, -20}, {20, -20}, {20, 20}, {-20, 20}});
-
 // A hole's records come when its loop comes up in the list: after the
 // surrounding loop's triangles when that loop was closed first.
 TEST(ArcFillRecords, HoleRecordsFollowTheLoopOrder) {
   for (const bool circleFirst : {false, true}) {
     test::StagedFill figure;
-    figure.SetPool(circleFirst ? test::Lines{} : kSquare20, {"ci 0 0 10"});
+    const test::Lines square = test::CentredSquare(20);
+    figure.SetPool(circleFirst ? test::Lines{} : square, {"ci 0 0 10"});
     if (circleFirst) {
-      for (const auto& line : kSquare20) {
+      for (const auto& line : square) {
         figure.pool.push_back(test::LineEdge(line));
       }
     }

@@ -49,8 +49,6 @@ Edge Segment(double x1, double y1, double x2, double y2) {
   return Edge(Vec2(x1, y1), Vec2(x2, y2), 0);
 }
 
-const test::Lines kSquareOfSide40 = test::PolygonLines({{-20, -20}, {20, -20}, {20, 20}, {-20, 20}});
-
 TEST_F(AssociateArcsTest, CircleAloneKeepsItsChords) {
   Associate({}, {"ci 0 0 10"});
   ASSERT_EQ(figure.loops.size(), 1u);
@@ -63,7 +61,7 @@ TEST_F(AssociateArcsTest, CircleAloneKeepsItsChords) {
 // Each quarter's chord gives way to the two sides of the circumscribed
 // square that meet over it, in the chord's own direction.
 TEST_F(AssociateArcsTest, CircleHoleBecomesItsCircumscribedSquare) {
-  Associate(kSquareOfSide40, {"ci 0 0 10"});
+  Associate(test::CentredSquare(20), {"ci 0 0 10"});
   ASSERT_EQ(figure.loops.size(), 2u);
   const Loop& hole = figure.loops[1];
   ASSERT_EQ(hole.kind, LOOP_HOLE);
@@ -131,7 +129,7 @@ TEST_F(AssociateArcsTest, ProbeForgetsCrossingsCountedBeforeAMove) {
 // Radial line and tangent of a piece of radius 0.2 count as parallel, so
 // the first quarter's segments run to the parallel marker.
 TEST_F(AssociateArcsTest, TinyPieceTakesTheParallelMarkerAsApex) {
-  Associate(kSquareOfSide40, {"ci 0 0 0.2"});
+  Associate(test::CentredSquare(20), {"ci 0 0 0.2"});
   ASSERT_EQ(figure.loops.size(), 2u);
   const Loop& hole = figure.loops[1];
   ASSERT_GE(hole.edges.size(), 2u);
