@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "faces/NestingDepth.h"
+#include "faces/RingParity.h"
 #include "faces/UnionFind.h"
 
 namespace kanvo4::faces {
@@ -42,14 +42,6 @@ Border BorderAlong(const Subdivision& plane, std::size_t origin, const std::vect
     }
   }
   return first;
-}
-
-std::vector<bool> OddDepths(const std::vector<std::int32_t>& depths) {
-  std::vector<bool> odd(depths.size());
-  for (std::size_t f = 0; f < depths.size(); ++f) {
-    odd[f] = depths[f] % 2 == 1;
-  }
-  return odd;
 }
 
 // What lies on each wall: whether an enclosing origin runs along it, and how
@@ -175,17 +167,7 @@ std::vector<bool> FilledLessCutOuts(const Subdivision& plane, const std::vector<
   const WallCover cover = CoverOfWalls(plane, roles);
   std::int32_t enclosedCount = 0;
   const std::vector<std::int32_t> enclosed = EnclosedFaces(plane, cover, enclosedCount);
-  std::vector<Wall> enclosing;
-  for (std::size_t k = 0; k < plane.walls.size(); ++k) {
-    if (cover.encloses[k]) {
-      Wall w = plane.walls[k];
-      w.leftFace = enclosed[static_cast<std::size_t>(w.leftFace)];
-      w.rightFace = enclosed[static_cast<std::size_t>(w.rightFace)];
-      enclosing.push_back(w);
-    }
-  }
-  const std::vector<bool> odd =
-      OddDepths(NestingDepths(enclosedCount, plane.vertexCount, enclosing));
+  const std::vector<bool> odd = FilledByRings(plane, cover.encloses, enclosed, enclosedCount);
   const std::vector<std::int32_t> cutOuts = CutOutCounts(plane, cover);
   std::vector<bool> filled(static_cast<std::size_t>(plane.faceCount));
   for (std::size_t f = 0; f < filled.size(); ++f) {
@@ -220,7 +202,7 @@ FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>
   area.unevenCutOut.assign(roles.size(), false);
   const std::vector<bool> filled =
       cutOuts ? FilledLessCutOuts(plane, roles, area.unevenCutOut)
-              : OddDepths(NestingDepths(plane.faceCount, plane.vertexCount, plane.walls));
+              : FilledByRings(plane);
   for (std::size_t k = 0; k < plane.triangles.size(); ++k) {
     if (filled[static_cast<std::size_t>(plane.triangleFaces[k])]) {
       area.triangles.push_back(plane.triangles[k]);

@@ -41,8 +41,8 @@ struct FilledArea {
 
 // Takes segments as Subdivide does, with one role per origin. Gives the area
 // the enclosing origins fill, less the cut-outs: a face of the plane the
-// enclosing segments cut is filled when an odd number of connected groups of
-// them enclose it on their own; the cut-outs' segments only cut it further.
+// enclosing segments cut is filled when an odd number of faces' outer rings
+// enclose it (see FilledByRings); the cut-outs' segments only cut it further.
 FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
                     double snapDistance);
 

@@ -352,12 +352,35 @@ std::int32_t LabelFaces(Triangulation& t) {
   return count;
 }
 
-std::int32_t LabelVertices(Triangulation& t) {
+std::int32_t LabelVertices(Triangulation& t, std::vector<Vec2>& places) {
+  places.clear();
+  places.reserve(t.number_of_vertices());
   std::int32_t count = 0;
   for (const VertexHandle v : t.finite_vertex_handles()) {
     v->info() = count++;
+    places.push_back(ToVec2(v->point()));
   }
   return count;
+}
+
+// The walls around each vertex, counter-clockwise, as the triangulation
+// turns around it: rings are followed from wall to wall with no angles
+// computed.
+void DescribeAround(const Built& built, Subdivision& result) {
+  const Triangulation& t = built.t;
+  result.aroundStart.assign(static_cast<std::size_t>(result.vertexCount) + 1, 0);
+  result.around.reserve(2 * built.walls.size());
+  std::size_t v = 0;
+  for (const VertexHandle vertex : t.finite_vertex_handles()) {
+    Triangulation::Edge_circulator edge = t.incident_edges(vertex);
+    const Triangulation::Edge_circulator first = edge;
+    do {
+      if (t.is_constrained(*edge)) {
+        result.around.push_back(WallOf(*edge));
+      }
+    } while (++edge != first);
+    result.aroundStart[++v] = result.around.size();
+  }
 }
 
 // Triangles and walls, the walls in the order LabelWalls numbered them.
@@ -426,7 +449,7 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
     // All ends on one line: nothing is enclosed.
     return result;
   }
-  result.vertexCount = LabelVertices(t);
+  result.vertexCount = LabelVertices(t, result.vertices);
   // NearCuts may have numbered the walls; where it found none, numbering
   // again finds none either.
   if (built.walls.empty()) {
@@ -434,6 +457,7 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
   }
   result.faceCount = LabelFaces(t);
   DescribeFaces(built, result);
+  DescribeAround(built, result);
   DescribeRuns(built, segments, traceOrigin, result);
   return result;
 }

@@ -40,6 +40,12 @@ struct Run {
 struct Subdivision {
   std::int32_t faceCount = 1;
   std::int32_t vertexCount = 0;
+  // Where each vertex lies, by number.
+  std::vector<Vec2> vertices;
+  // The walls at vertex v, counter-clockwise around it, are
+  // around[aroundStart[v]] up to around[aroundStart[v + 1]].
+  std::vector<std::size_t> aroundStart;
+  std::vector<std::int32_t> around;
   // The bounded triangles, counter-clockwise, and the face of each.
   std::vector<std::array<Vec2, 3>> triangles;
   std::vector<std::int32_t> triangleFaces;
