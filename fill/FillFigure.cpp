@@ -1,8 +1,11 @@
 #include "fill/FillFigure.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,19 +16,35 @@
 namespace kanvo4 {
 namespace {
 
+// Field `index` (1 for the first number) of an "sc" record reads as zero.
+bool ZeroField(std::string_view record, int index) {
+  std::size_t at = 0;
+  for (int k = 0; k < index; ++k) {
+    at = record.find(' ', at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+  }
+  double value = 1.0;
+  const char* end = record.data() + record.size();
+  std::from_chars(record.data() + at, end, value);
+  return value == 0.0;
+}
+
+// A record of radius 0 or sweep 0 fills nothing: the host draws no area.
+bool FillsNothing(std::string_view record) { return ZeroField(record, 3) || ZeroField(record, 7); }
+
+// The "sc" records that fill an area, sorted.
 std::vector<std::string> ArcRecordsOf(const std::vector<std::string>& records) {
   std::vector<std::string> arcs;
   for (const std::string& record : records) {
-    if (record.starts_with("sc ")) arcs.push_back(record);
+    if (record.starts_with("sc ") && !FillsNothing(record)) arcs.push_back(record);
   }
   std::sort(arcs.begin(), arcs.end());
   return arcs;
 }
 
 bool SameFill(const FillOutput& peeled, const FaceFillResult& faces) {
-  std::vector<std::string> faceArcs = faces.arcRecords;
-  std::sort(faceArcs.begin(), faceArcs.end());
-  return ArcRecordsOf(peeled.records) == faceArcs &&
+  return ArcRecordsOf(peeled.records) == ArcRecordsOf(faces.arcRecords) &&
          TilesExactly(peeled.triangles, faces.triangles);
 }
 

@@ -20,7 +20,8 @@ inline constexpr double NON_FINITE_BUDGET = 1.0e8 + 1.25e8;
 // that chooses between the two engines. The peeling engine runs first while
 // the figure costs no more than PEELING_BUDGET; its output is kept, byte for
 // byte, when its triangles tile exactly the area the face engine fills and
-// both give the same arc records. Otherwise the face engine's output is
+// both give the same arc records, leaving out records that fill nothing
+// (radius or sweep 0). Otherwise the face engine's output is
 // taken. A figure the face engine cannot take (a number that is not finite,
 // or far beyond any drawing) keeps the peeling engine's output, within
 // NON_FINITE_BUDGET. Throws faces::FigureTooComplex when the face engine would
