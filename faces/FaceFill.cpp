@@ -10,12 +10,16 @@
 #include <utility>
 
 #include "faces/ChordPieces.h"
+#include "faces/CircleSlots.h"
 #include "faces/FaceRecords.h"
 #include "faces/FilledArea.h"
 #include "faces/InputBounds.h"
 #include "faces/PieceFill.h"
 #include "faces/RefinePieces.h"
+#include "faces/ReplacePieces.h"
 #include "faces/Subdivision.h"
+#include "faces/TangentApex.h"
+#include "faces/TangentTriangles.h"
 #include "figure/ArcPieceRecord.h"
 
 namespace kanvo4 {
@@ -25,97 +29,75 @@ namespace {
 using faces::PieceFill;
 using faces::Segment;
 
+using faces::NO_ORIGIN;
 using faces::NO_PIECE;
 
 // Adding zero turns -0 into +0: both are one point, and must print alike.
 Vec2 Plain(const Vec2& v) { return Vec2(v.x + 0.0, v.y + 0.0); }
 
-// Every edge as one segment, each its own origin; chords' borders traced.
-std::vector<Segment> SegmentsOf(const std::vector<Edge>& edges,
-                                const std::vector<std::int32_t>& pieceOf,
-                                std::vector<faces::OriginRole>& roles) {
-  std::vector<Segment> segments;
-  segments.reserve(edges.size());
-  roles.assign(edges.size(), faces::OriginRole());
-  for (std::size_t k = 0; k < edges.size(); ++k) {
-    segments.push_back({Plain(edges[k].start), Plain(edges[k].end), static_cast<std::int32_t>(k)});
-    roles[k].traced = pieceOf[k] != NO_PIECE;
-  }
-  return segments;
-}
-
-// The edges again, and where tangents replace a chord, the triangle of the
-// chord and its tangents as a cut-out: the filled area less the cut-outs is
-// the area on the chords less what the pieces' records fill.
-std::vector<Segment> SegmentsWithCutOuts(const std::vector<Edge>& edges,
-                                         const std::vector<std::int32_t>& pieceOf,
-                                         const std::vector<PieceFill>& fills,
-                                         std::vector<faces::OriginRole>& roles,
-                                         std::vector<std::int32_t>& pieceOfOrigin) {
-  std::vector<Segment> segments = SegmentsOf(edges, pieceOf, roles);
-  pieceOfOrigin = pieceOf;
-  for (std::size_t k = 0; k < edges.size(); ++k) {
-    roles[k].traced = false;
-    const std::int32_t piece = pieceOf[k];
-    if (piece == NO_PIECE ||
-        fills[static_cast<std::size_t>(piece)].kind != PieceFill::Kind::TANGENTS) {
-      continue;
-    }
-    const Vec2 from = segments[k].from;
-    const Vec2 to = segments[k].to;
-    const Vec2 apex = Plain(fills[static_cast<std::size_t>(piece)].apex);
-    const int turn = faces::Orientation(from, apex, to);
-    if (turn == 0) {
-      continue;
-    }
-    // Crossing a side of a triangle from its right to its left enters it when
-    // the triangle turns left, and the chord runs against the turn.
-    roles[k].cutOutStep = static_cast<std::int8_t>(-turn);
-    const auto origin = static_cast<std::int32_t>(roles.size());
-    faces::OriginRole tangents;
-    tangents.encloses = false;
-    tangents.cutOutStep = static_cast<std::int8_t>(turn);
-    roles.push_back(tangents);
-    pieceOfOrigin.push_back(piece);
-    segments.push_back({from, apex, origin});
-    segments.push_back({apex, to, origin});
-  }
-  return segments;
-}
-
 // Tangents that reach beyond the coordinate limit are not drawn.
-bool ApexWithin(const PieceFill& fill) {
-  return std::fabs(fill.apex.x) <= FACE_MAX_COORDINATE &&
-         std::fabs(fill.apex.y) <= FACE_MAX_COORDINATE;
+bool ApexWithin(const Vec2& apex) {
+  return std::fabs(apex.x) <= FACE_MAX_COORDINATE && std::fabs(apex.y) <= FACE_MAX_COORDINATE;
 }
 
-std::vector<PieceFill> DecidePieces(const std::vector<Edge>& edges,
-                                    const std::vector<ArcRecord>& arcs,
-                                    const std::vector<std::int32_t>& pieceOf,
-                                    const std::vector<faces::Border>& borders) {
-  std::vector<PieceFill> fills(arcs.size());
+// Where each piece's tangents meet, for pieces with tangents and a chord.
+std::vector<std::optional<Vec2>> Apexes(const std::vector<ArcRecord>& arcs) {
+  std::vector<std::optional<Vec2>> apexes(arcs.size());
+  for (std::size_t p = 0; p < arcs.size(); ++p) {
+    const std::optional<Vec2> apex = faces::TangentApex(arcs[p]);
+    if (apex && ApexWithin(*apex) && !(arcs[p].chord.start == arcs[p].chord.end)) {
+      apexes[p] = Plain(*apex);
+    }
+  }
+  return apexes;
+}
+
+// The segments of one attempt: every edge as its own origin, then each
+// piece's tangents as one origin more, which only cut the plane finer.
+struct Layout {
+  std::vector<Segment> segments;
+  std::vector<faces::OriginRole> roles;
+  std::vector<std::int32_t> chordPiece;
+  std::vector<faces::PieceOrigins> pieces;
+};
+
+Layout LayOut(const std::vector<Edge>& edges, const std::vector<std::int32_t>& pieceOf,
+              const std::vector<std::optional<Vec2>>& apexes) {
+  Layout layout;
+  const bool anyPieces = !apexes.empty();
+  layout.segments.reserve(edges.size());
+  layout.roles.assign(edges.size(), faces::OriginRole{true, anyPieces});
+  layout.chordPiece = pieceOf;
+  layout.pieces.resize(apexes.size());
   for (std::size_t k = 0; k < edges.size(); ++k) {
-    const std::int32_t piece = pieceOf[k];
-    if (piece == NO_PIECE) {
+    layout.segments.push_back(
+        {Plain(edges[k].start), Plain(edges[k].end), static_cast<std::int32_t>(k)});
+  }
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    if (pieceOf[k] == NO_PIECE) {
       continue;
     }
-    PieceFill fill =
-        faces::DecidePiece(edges[k], arcs[static_cast<std::size_t>(piece)], borders[k]);
-    if (fill.kind == PieceFill::Kind::TANGENTS && !ApexWithin(fill)) {
-      fill = PieceFill();
+    const auto p = static_cast<std::size_t>(pieceOf[k]);
+    layout.pieces[p].chord = static_cast<std::int32_t>(k);
+    if (!apexes[p]) {
+      continue;
     }
-    fills[static_cast<std::size_t>(piece)] = fill;
+    const auto origin = static_cast<std::int32_t>(layout.roles.size());
+    layout.pieces[p].tangents = origin;
+    layout.roles.push_back(faces::OriginRole{false, true});
+    layout.chordPiece.push_back(NO_PIECE);
+    layout.segments.push_back({layout.segments[k].from, *apexes[p], origin});
+    layout.segments.push_back({*apexes[p], layout.segments[k].to, origin});
   }
-  return fills;
+  return layout;
 }
 
-bool AnyTangents(const std::vector<PieceFill>& fills) {
-  for (const PieceFill& fill : fills) {
-    if (fill.kind == PieceFill::Kind::TANGENTS) {
-      return true;
-    }
-  }
-  return false;
+// Tangents within the snapping distance of their chord: arc, chord and
+// tangents are one line at the precision of the figure.
+bool Flat(const ArcRecord& piece, const Vec2& apex) {
+  const double midX = (piece.chord.start.x + piece.chord.end.x) * 0.5;
+  const double midY = (piece.chord.start.y + piece.chord.end.y) * 0.5;
+  return std::hypot(apex.x - midX, apex.y - midY) <= FACE_SNAP_DISTANCE;
 }
 
 // A piece drawn again at the same place (a circle drawn twice, an arc of
@@ -141,50 +123,55 @@ std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
 
 // One attempt at the fill of a figure's edges and pieces.
 struct Attempt {
-  faces::FilledArea area;
+  std::vector<std::array<Vec2, 3>> triangles;
   std::vector<PieceFill> fills;
-  // Pieces whose chord borders the area only in part, or whose cut-out
-  // overlaps another, sticks out of the area or holds a part of what
-  // encloses it: finer pieces fit the area better.
-  std::vector<bool> uneven;
+  // Pieces whose triangle between chord and tangents holds or touches
+  // something else: finer pieces part the plane as their arc does.
+  std::vector<bool> unclear;
 };
 
-// First the area on the chords decides each piece; then, if any chord gives
-// way to tangents, the triangles between them are cut out of that area.
+// One triangulation of lines, chords and tangents: the area on the chords
+// decides each piece; where tangents replace a chord, the triangle between
+// them is left out of the fill.
 Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs) {
   const std::vector<std::int32_t> pieceOf = faces::ChordPieces(edges, arcs);
-  std::vector<faces::OriginRole> roles;
-  std::vector<Segment> segments = SegmentsOf(edges, pieceOf, roles);
+  const std::vector<std::optional<Vec2>> apexes = Apexes(arcs);
+  Layout layout = LayOut(edges, pieceOf, apexes);
+  const faces::FilledArea area =
+      faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
+  const std::vector<std::int32_t> corners =
+      faces::TangentTriangles(area.plane, layout.pieces, layout.chordPiece, arcs);
   Attempt attempt;
-  attempt.area = faces::FillArea(std::move(segments), roles, FACE_SNAP_DISTANCE);
-  attempt.fills = DecidePieces(edges, arcs, pieceOf, attempt.area.borders);
-  attempt.uneven.assign(arcs.size(), false);
-  for (std::size_t k = 0; k < edges.size(); ++k) {
-    if (pieceOf[k] != NO_PIECE && attempt.area.borders[k] == faces::Border::MIXED) {
-      attempt.uneven[static_cast<std::size_t>(pieceOf[k])] = true;
+  attempt.fills.resize(arcs.size());
+  attempt.unclear.assign(arcs.size(), false);
+  std::vector<bool> cutOut(area.plane.triangles.size(), false);
+  for (std::size_t p = 0; p < arcs.size(); ++p) {
+    const std::int32_t chord = layout.pieces[p].chord;
+    if (chord == NO_ORIGIN) {
+      continue;
     }
-  }
-  if (AnyTangents(attempt.fills)) {
-    std::vector<std::int32_t> pieceOfOrigin;
-    segments = SegmentsWithCutOuts(edges, pieceOf, attempt.fills, roles, pieceOfOrigin);
-    attempt.area = faces::FillArea(std::move(segments), roles, FACE_SNAP_DISTANCE);
-    for (std::size_t origin = 0; origin < roles.size(); ++origin) {
-      if (attempt.area.unevenCutOut[origin]) {
-        attempt.uneven[static_cast<std::size_t>(pieceOfOrigin[origin])] = true;
+    const auto k = static_cast<std::size_t>(chord);
+    PieceFill fill = faces::DecidePiece(edges[k], arcs[p], area.borders[k]);
+    if (corners[p] == faces::NO_TRIANGLE) {
+      attempt.unclear[p] = apexes[p] && !Flat(arcs[p], *apexes[p]);
+      if (fill.kind == PieceFill::Kind::TANGENTS) {
+        fill = PieceFill();
       }
+    } else if (fill.kind == PieceFill::Kind::TANGENTS) {
+      cutOut[static_cast<std::size_t>(corners[p])] = true;
+    }
+    attempt.fills[p] = fill;
+  }
+  for (std::size_t t = 0; t < area.plane.triangles.size(); ++t) {
+    if (area.filled[static_cast<std::size_t>(area.plane.triangleFaces[t])] && !cutOut[t]) {
+      attempt.triangles.push_back(area.plane.triangles[t]);
     }
   }
   return attempt;
 }
 
-// Refining is worth a new attempt when some pieces are uneven and there are
-// not so many that the figure would more than double (or, for a small one,
-// grow by more than FACE_REFINEMENT_FLOOR pieces): stacks of pieces drawn
-// over one another stay uneven however fine they are cut.
-bool WorthRefining(const std::vector<bool>& uneven, std::size_t edgeCount) {
-  const auto count = static_cast<std::size_t>(std::count(uneven.begin(), uneven.end(), true));
-  const std::size_t added = count * static_cast<std::size_t>(FACE_REFINEMENT_PARTS - 1);
-  return count > 0 && added <= std::max(edgeCount, FACE_REFINEMENT_FLOOR);
+bool Any(const std::vector<bool>& flags) {
+  return std::find(flags.begin(), flags.end(), true) != flags.end();
 }
 
 }  // namespace
@@ -195,28 +182,35 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
       !faces::WithinBounds(edges, arcs, FACE_MAX_COORDINATE)) {
     return std::nullopt;
   }
-  Attempt attempt = FillOnce(edges, arcs);
-  // The figure is copied only to be refined.
+  // The figure is copied only where its pieces change.
   std::vector<Edge> finerEdges;
   std::vector<ArcRecord> finerArcs;
+  const std::vector<Edge>* lines = &edges;
   const std::vector<ArcRecord>* pieces = &arcs;
-  for (int round = 0;
-       round < FACE_REFINEMENTS &&
-       WorthRefining(attempt.uneven, round == 0 ? edges.size() : finerEdges.size());
-       ++round) {
-    if (round == 0) {
+  const auto copy = [&] {
+    if (pieces == &arcs) {
       finerEdges = edges;
       finerArcs = arcs;
+      lines = &finerEdges;
       pieces = &finerArcs;
     }
-    faces::RefinePieces(finerEdges, finerArcs, attempt.uneven, FACE_REFINEMENT_PARTS);
+  };
+  const faces::PieceParts slots = faces::CircleSlots(arcs);
+  if (!slots.empty()) {
+    copy();
+    faces::ReplacePieces(finerEdges, finerArcs, slots);
+  }
+  Attempt attempt = FillOnce(*lines, *pieces);
+  for (int round = 0; round < FACE_REFINEMENTS && Any(attempt.unclear); ++round) {
+    copy();
+    faces::RefinePieces(finerEdges, finerArcs, attempt.unclear, FACE_REFINEMENT_PARTS);
     attempt = FillOnce(finerEdges, finerArcs);
   }
   FaceFillResult result;
   result.arcRecords = ArcRecords(*pieces, attempt.fills);
-  faces::SortTriangles(attempt.area.triangles);
-  result.triangleRecords = faces::TriangleRecordsOf(attempt.area.triangles);
-  result.triangles = std::move(attempt.area.triangles);
+  faces::SortTriangles(attempt.triangles);
+  result.triangleRecords = faces::TriangleRecordsOf(attempt.triangles);
+  result.triangles = std::move(attempt.triangles);
   return result;
 }
 

@@ -23,25 +23,26 @@ struct FaceFillResult {
 
 // Takes the figure's edges in reading order (lines, and the chords of arc
 // pieces, whose arcIndex names their piece in `arcs`) and the arc pieces.
-// Gives the fill of every area the edges enclose: a face of the plane cut by
-// all edges is filled when an odd number of connected groups of edges
-// enclose it on their own. Ends closer than FACE_SNAP_DISTANCE to another
-// end or edge count as touching it. A piece whose chord borders the fill
-// gets a record: code -1 (its chord replaced by the tangents at its ends)
-// when its arc bends into the area, code 5 otherwise.
-// A piece whose chord borders the area only in part, or whose tangents
-// reach across another edge or piece, is cut into FACE_REFINEMENT_PARTS
-// finer pieces (their records in its place), up to FACE_REFINEMENTS times,
-// while that adds no more pieces than the figure has edges (or
-// FACE_REFINEMENT_FLOOR).
+// Gives the fill of every area the edges enclose: the plane cut by all
+// edges, a face filled when an odd number of faces' outer rings enclose it
+// (a ring split where a boundary touches itself, edges with the same face
+// on both sides in none). Ends closer than FACE_SNAP_DISTANCE to another end
+// or edge count as touching it. A piece whose chord borders the fill gets a
+// record: code -1 (the triangle between its chord and the tangents at its
+// ends left out) when its arc bends into the area, code 5 otherwise.
+// Faces follow the arcs as drawn: a piece whose triangle between chord and
+// tangents holds or touches anything but pieces stacked exactly on it is
+// cut into FACE_REFINEMENT_PARTS finer pieces (their records in its place),
+// round after round, until its tangents lie within FACE_SNAP_DISTANCE of its
+// chord (arc and chord are then one line); FACE_REFINEMENTS rounds reach
+// that for any radius within FACE_MAX_COORDINATE.
 // None when any number is not finite or a coordinate or radius exceeds
 // FACE_MAX_COORDINATE in size.
 std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
                                        const std::vector<ArcRecord>& arcs);
 
-inline constexpr int FACE_REFINEMENTS = 2;
+inline constexpr int FACE_REFINEMENTS = 12;
 inline constexpr int FACE_REFINEMENT_PARTS = 8;
-inline constexpr std::size_t FACE_REFINEMENT_FLOOR = 1000;
 
 // Ends this close count as one point, and an end this close to an edge lies
 // on it: the distance within which the line engine also joins ends.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,31 +17,26 @@ enum class Border : std::uint8_t {
 
 // What one origin's segments are to the fill.
 struct OriginRole {
-  // A line or chord of the figure: it encloses areas. Otherwise it only
-  // bounds cut-outs.
+  // A line or chord of the figure: it encloses areas. Otherwise (a piece's
+  // tangents) it only cuts the plane finer.
   bool encloses = true;
-  // Whether its border is wanted.
+  // Whether its runs and border are wanted.
   bool traced = false;
-  // It bounds cut-outs: crossing it from its right to its left enters this
-  // many more of them (negative: leaves). The cut-outs are closed triangles
-  // of such origins, counted once where they lie.
-  std::int8_t cutOutStep = 0;
 };
 
 struct FilledArea {
-  // Counter-clockwise triangles that together cover the filled area.
-  std::vector<std::array<Vec2, 3>> triangles;
+  // The plane cut by all segments, the runs of the traced origins in it.
+  Subdivision plane;
+  // Per face of the plane: filled by the enclosing origins alone.
+  std::vector<bool> filled;
   // Indexed by origin; NONE for origins not traced.
   std::vector<Border> borders;
-  // Indexed by origin: a cut-out's origin that borders a face where cut-outs
-  // overlap, stick out of the area, or hold a part of what encloses it.
-  std::vector<bool> unevenCutOut;
 };
 
 // Takes segments as Subdivide does, with one role per origin. Gives the area
-// the enclosing origins fill, less the cut-outs: a face of the plane the
-// enclosing segments cut is filled when an odd number of faces' outer rings
-// enclose it (see FilledByRings); the cut-outs' segments only cut it further.
+// the enclosing origins fill: a face of the plane they cut is filled when an
+// odd number of faces' outer rings enclose it (see FilledByRings); the other
+// origins cut it into finer faces that share its fill.
 FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
                     double snapDistance);
 

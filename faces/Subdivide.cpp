@@ -80,6 +80,8 @@ constexpr std::int32_t NO_WALL = -1;
 struct FaceInfo {
   std::int32_t face = NO_FACE;
   std::array<std::int32_t, 3> wall{NO_WALL, NO_WALL, NO_WALL};
+  // Its place among the bounded triangles, once listed.
+  std::int32_t triangle = NO_TRIANGLE;
 };
 
 using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<std::int32_t, Kernel>;
@@ -389,15 +391,18 @@ void DescribeFaces(const Built& built, Subdivision& result) {
   result.triangles.reserve(t.number_of_faces());
   result.triangleFaces.reserve(t.number_of_faces());
   for (const FaceHandle f : t.finite_face_handles()) {
+    f->info().triangle = static_cast<std::int32_t>(result.triangles.size());
     result.triangles.push_back(
         {ToVec2(f->vertex(0)->point()), ToVec2(f->vertex(1)->point()), ToVec2(f->vertex(2)->point())});
     result.triangleFaces.push_back(f->info().face);
   }
   result.walls.reserve(built.walls.size());
   for (const auto& [f, i] : built.walls) {
-    result.walls.push_back({f->info().face, f->neighbor(i)->info().face,
+    const FaceHandle g = f->neighbor(i);
+    result.walls.push_back({f->info().face, g->info().face,
                             f->vertex(Triangulation::ccw(i))->info(),
-                            f->vertex(Triangulation::cw(i))->info()});
+                            f->vertex(Triangulation::cw(i))->info(), f->info().triangle,
+                            g->info().triangle});
   }
 }
 

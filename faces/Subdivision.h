@@ -19,13 +19,18 @@ struct Segment {
   std::int32_t origin = 0;
 };
 
+inline constexpr std::int32_t NO_TRIANGLE = -1;
+
 // A constrained edge of the triangulation, directed from `fromVertex` to
-// `toVertex`, with the faces on its left and right.
+// `toVertex`, with the faces on its left and right, and the triangles there
+// (NO_TRIANGLE beyond the triangulation's hull).
 struct Wall {
   std::int32_t leftFace;
   std::int32_t rightFace;
   std::int32_t fromVertex;
   std::int32_t toVertex;
+  std::int32_t leftTriangle = NO_TRIANGLE;
+  std::int32_t rightTriangle = NO_TRIANGLE;
 };
 
 // A wall one origin runs along, and whether it runs from the wall's

@@ -219,6 +219,16 @@ std::string RegularPolygon(int count) {
 }
 
 std::string Polygon501() { return RegularPolygon(501); }
+
+std::string GridOfTooManyCrossings() {
+  constexpr int kLines = 1130;
+  std::string text;
+  for (int k = 0; k < kLines; ++k) {
+    text += "0 " + std::to_string(k) + " " + std::to_string(kLines) + " " + std::to_string(k) + "\n";
+    text += std::to_string(k) + " 0 " + std::to_string(k) + " " + std::to_string(kLines) + "\n";
+  }
+  return text;
+}
 std::string Polygon100003() { return RegularPolygon(100003); }
 
 // A figure too large to fill leaves only the colour record, with a message
@@ -244,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 251 circles of 4000 pieces each at the largest factor.
         RefusedCase{"FinestCircles", FigureBytes(+[] { return Repeated("ci 0 0 10\n", 251); }),
                     "/W99999999999", kTooManyLines},
-        // Found by fuzzing: 876 turns of one circle in 3505 pieces, each
-        // chord crossing most others: millions of crossings.
-        RefusedCase{"ArcOfManyTurns", "ci 0 0 5 0 315360 1 0\n", "", kTooManyCrossings}),
+        // 1,130 by 1,130 crossing lines: 1,276,900 crossings.
+        RefusedCase{"GridOfTooManyCrossings", FigureBytes(GridOfTooManyCrossings), "",
+                    kTooManyCrossings}),
     test::CaseName{});
 
 struct LargeCase {
@@ -302,6 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // the first two growing towards gigabytes. One circle of 4000 pieces
                       // is one region.
                       LargeCase{"OneCircleAtTheFinestFactor", "ci 0 0 10\n", "/W1000"},
+                      // Found by fuzzing: 876 turns of one circle in 3505 pieces, once
+                      // crossing each other millions of times; cut where the pieces
+                      // end, they are one circle of 3505 slots.
+                      LargeCase{"ArcOfManyTurns", "ci 0 0 5 0 315360 1 0\n", "", false},
                       // Two arcs of 75 turns: 600 pieces on the same four corners.
                       LargeCase{"TwoArcsOfManyTurns", "ci 0 0 5 90 27070 1\nci 0 0 5 90 27070 1\n",
                                 "", false},

@@ -80,10 +80,14 @@ double ArcBendingInTriangleArea() {
 
 // The outer square of chords less the inner circle's 32 pieces with their
 // tangents: 64 triangles from the centre to an end and an apex.
-double WasherArea() { return 1800.0 - 12800.0 * std::tan(5.625 * PI / 180.0); }
+// Both circles in 32 pieces: the outer chords out to the 32-gon, the inner
+// tangents' polygon left out.
+double WasherArea() {
+  return 16.0 * 900.0 * std::sin(11.25 * PI / 180.0) - 12800.0 * std::tan(5.625 * PI / 180.0);
+}
 
 std::vector<std::int32_t> WasherCodes() {
-  std::vector<std::int32_t> codes(4, 5);
+  std::vector<std::int32_t> codes(32, 5);
   codes.insert(codes.end(), 32, -1);
   return codes;
 }
@@ -141,10 +145,11 @@ const FigureCase FIGURE_CASES[] = {
      [](const Vec2& p) { return InBox(p, 0, 0, 10, 10) && Distance(p, {5, 15}) > std::sqrt(50.0); }},
     {"TinyDrillHole", Box(0, 0, 10, 10), {"ci 5 5 0.05"}, 100.0 - 0.01, {-1, -1, -1, -1},
      [](const Vec2& p) { return InBox(p, 0, 0, 10, 10) && !InBox(p, 4.95, 4.95, 5.05, 5.05); }},
-    // The inner circle's tangents would reach across the outer chords: its
-    // pieces are cut in eight, whose tangents stay within the ring.
+    // The inner circle's tangents would reach across the outer chords, into
+    // the outer pieces' triangles: both are cut in eight, and the triangles
+    // between chords and tangents stay apart.
     {"WasherOfQuarterPieces", {}, {"ci 0 0 30", "ci 0 0 20"}, WasherArea(), WasherCodes(),
-     [](const Vec2& p) { return std::fabs(p.x) + std::fabs(p.y) < 30.0 && Distance(p, {0, 0}) > 20.0; }},
+     [](const Vec2& p) { return Distance(p, {0, 0}) < 30.0 && Distance(p, {0, 0}) > 20.0; }},
     {"EmptyFigure", {}, {}, 0.0, {}, [](const Vec2&) { return false; }},
     {"CollinearLinesOnly", {{0, 0, 1, 0}, {2, 0, 5, 0}}, {}, 0.0, {}, [](const Vec2&) { return false; }},
 };
@@ -285,7 +290,7 @@ TEST(FaceFill, GivesTheSameBytesOnEveryPlatform) {
   for (const char ch : AllRecords(*result)) {
     hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211u;
   }
-  EXPECT_EQ(hash, 2690931756761195351u);
+  EXPECT_EQ(hash, 16096826510470624350u);
 }
 
 TEST(FaceFill, OrdersArcRecordsByPieceAndTrianglesByCorners) {
