@@ -1,22 +1,32 @@
-# The fill checker and its figure corpus, for the native test suite: it judges
-# fills by an arrangement of its own (CGAL, exact, header-only, no GMP).
+# The fill checker and its figure corpus, for the native test suite: it finds
+# the faces of a figure with GEOS (Debian's libgeos-dev, its C interface),
+# which only the tests link.
+find_package(PkgConfig QUIET)
+if(PKG_CONFIG_FOUND)
+  pkg_check_modules(PC_GEOS QUIET geos)
+endif()
+find_path(KANVO4_GEOS_INCLUDE_DIR geos_c.h HINTS ${PC_GEOS_INCLUDE_DIRS})
+find_library(KANVO4_GEOS_C_LIBRARY geos_c HINTS ${PC_GEOS_LIBRARY_DIRS})
+if(NOT KANVO4_GEOS_INCLUDE_DIR OR NOT KANVO4_GEOS_C_LIBRARY)
+  message(FATAL_ERROR "The fill checker needs GEOS: install libgeos-dev, "
+                      "or configure with -DKANVO4_FILL_CHECKER=OFF")
+endif()
+add_library(kanvo4_geos INTERFACE)
+target_include_directories(kanvo4_geos SYSTEM INTERFACE ${KANVO4_GEOS_INCLUDE_DIR})
+target_link_libraries(kanvo4_geos INTERFACE ${KANVO4_GEOS_C_LIBRARY})
+
 add_library(kanvo4_fill_checker STATIC
   support/ArcShape.cpp
   support/CheckerFigure.cpp
   support/CheckerGeometry.cpp
   support/CorpusShapes.cpp
+  support/FaceRings.cpp
   support/FigureCorpus.cpp
   support/FillChecker.cpp
   support/FilledArea.cpp
   support/FillRecords.cpp
-  support/OuterBoundary.cpp
   support/SampleGrid.cpp
   support/SnapEnds.cpp)
 target_include_directories(kanvo4_fill_checker PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-# CGAL's arrangement iterators downcast its face records to the face type by
-# design; the sanitizers' vptr check would stop there, in CGAL's code. Its exact
-# predicates switch the rounding mode, which the compiler must not fold across.
-set_source_files_properties(support/OuterBoundary.cpp PROPERTIES COMPILE_OPTIONS
-                            "-fno-sanitize=vptr;-frounding-math")
-target_link_libraries(kanvo4_fill_checker PUBLIC kanvo4_flags PRIVATE kanvo4_cgal)
+target_link_libraries(kanvo4_fill_checker PUBLIC kanvo4_flags PRIVATE kanvo4_geos)
 target_compile_options(kanvo4_fill_checker PRIVATE -O1)

@@ -26,6 +26,7 @@ class ArcShape {
   const std::array<Point, 3>& Corners() const { return corners_; }
   Point Start() const { return corners_[0]; }
   Point End() const { return corners_[2]; }
+  double Radius() const { return radius_; }
 
  private:
   double Along(const Point& p, double ux, double uy) const;

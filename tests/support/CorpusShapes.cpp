@@ -91,4 +91,29 @@ std::vector<Point> Scaled(const std::vector<Point>& vertices, const Point& centr
   return scaled;
 }
 
+std::vector<Point> Rotated(const std::vector<Point>& vertices, const Point& centre,
+                           double degrees) {
+  const double angle = degrees * std::numbers::pi / 180.0;
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  std::vector<Point> turned;
+  for (const Point& p : vertices) {
+    const double dx = p.x - centre.x;
+    const double dy = p.y - centre.y;
+    turned.push_back({centre.x + c * dx - s * dy, centre.y + s * dx + c * dy});
+  }
+  return turned;
+}
+
+std::vector<Point> Diamond(const Point& centre, double half) {
+  return {{centre.x, centre.y - half},
+          {centre.x + half, centre.y},
+          {centre.x, centre.y + half},
+          {centre.x - half, centre.y}};
+}
+
+Point OnCircle(const Point& centre, double radius, double degrees) {
+  return Polar(centre, radius, degrees * (std::numbers::pi / 180.0));
+}
+
 }  // namespace kanvo4::test

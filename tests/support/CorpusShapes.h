@@ -36,4 +36,13 @@ std::vector<Point> StarPath(int corners, int step, const Point& centre, double r
 // The vertices scaled by `factor` about `centre`.
 std::vector<Point> Scaled(const std::vector<Point>& vertices, const Point& centre, double factor);
 
+// The vertices turned by `degrees` about `centre`.
+std::vector<Point> Rotated(const std::vector<Point>& vertices, const Point& centre, double degrees);
+
+// A square standing on its corner: `half` from its centre to each corner.
+std::vector<Point> Diamond(const Point& centre, double half);
+
+// The point at `degrees` on a circle, as a figure's arc ends are computed.
+Point OnCircle(const Point& centre, double radius, double degrees);
+
 }  // namespace kanvo4::test

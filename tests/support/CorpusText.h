@@ -18,8 +18,16 @@ class CorpusText {
     return std::string(buffer, result.ptr);
   }
 
+  // The shortest decimals that read back as exactly `value`.
+  static std::string Exact(double value) {
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+  }
+
   void Line(const Point& a, const Point& b) {
-    lines.push_back(Number(a.x) + " " + Number(a.y) + " " + Number(b.x) + " " + Number(b.y));
+    lines.push_back(Format(a.x) + " " + Format(a.y) + " " + Format(b.x) + " " + Format(b.y));
   }
   // The sides of a closed polygon, each from one vertex to the next.
   void Polygon(const std::vector<Point>& vertices) {
@@ -28,13 +36,15 @@ class CorpusText {
     }
   }
   void Circle(const Point& c, double r) {
-    lines.push_back("ci " + Number(c.x) + " " + Number(c.y) + " " + Number(r));
+    lines.push_back("ci " + Format(c.x) + " " + Format(c.y) + " " + Format(r));
   }
   // Degrees, counter-clockwise from `start` to `end`, turned by `tilt`.
   void Arc(const Point& c, double r, double start, double end, double tilt = 0.0) {
-    lines.push_back("ci " + Number(c.x) + " " + Number(c.y) + " " + Number(r) + " " +
-                    Number(start) + " " + Number(end) + " 1 " + Number(tilt));
+    lines.push_back("ci " + Format(c.x) + " " + Format(c.y) + " " + Format(r) + " " +
+                    Format(start) + " " + Format(end) + " 1 " + Format(tilt));
   }
+  // The number as this text writes it.
+  std::string Format(double value) const { return exact ? Exact(value) : Number(value); }
   std::string Text() const {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
@@ -42,6 +52,8 @@ class CorpusText {
   }
 
   std::vector<std::string> lines;
+  // Numbers written in full (Exact) instead of with six decimals.
+  bool exact = false;
 };
 
 }  // namespace kanvo4::test

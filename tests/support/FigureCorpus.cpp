@@ -1,6 +1,8 @@
 #include "support/FigureCorpus.h"
 
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <utility>
 
 #include "support/CorpusRandom.h"
@@ -406,6 +408,364 @@ void DrillHoles(Figures& figures) {
   Add(figures, "plate-with-100-holes-W2", many, "/W2");
 }
 
+// A plate, 100 by 60, for the holes, lines and islands below.
+const std::vector<Point> kPlate = Rectangle(0, 0, 100, 60);
+
+std::string FactorSuffix(const std::string& factor) {
+  return factor.empty() ? "" : "-" + factor.substr(1);
+}
+
+struct Leader {
+  std::string name;
+  std::string factor;
+  Point from;
+  Point to;
+};
+
+// Lines that lead into a hole, through it or from one hole to another
+// without dividing the plate: the holes stay empty, islands stay filled.
+void LeaderLines(Figures& figures) {
+  const Leader intoRound[] = {
+      {"leader-into-round-hole-1", "", {0, 30}, {42, 30}},
+      {"leader-into-round-hole-2", "/W3", {0, 0}, {50, 30}},  // from a corner to the centre
+      {"leader-into-round-hole-3", "", {50, 60}, {50, 45}},   // ending on the hole's top
+      {"leader-into-round-hole-4", "/W2", {100, 50}, {60, 33}},
+      {"leader-through-round-hole-1", "", {0, 30}, {80, 30}},
+      {"leader-through-round-hole-2", "/W4", {20, 0}, {75, 55}},
+      {"leader-from-outside-into-round-hole-1", "", {-20, 30}, {45, 30}},
+      {"leader-from-outside-into-round-hole-2", "/W5", {50, 80}, {52, 35}}};
+  for (const Leader& leader : intoRound) {
+    CorpusText text;
+    text.Polygon(kPlate);
+    text.Circle({50, 30}, 15);
+    text.Line(leader.from, leader.to);
+    Add(figures, leader.name, text, leader.factor);
+  }
+  const Leader intoSquare[] = {
+      {"leader-into-square-hole-1", "", {0, 30}, {50, 30}},
+      {"leader-into-square-hole-2", "", {0, 0}, {40, 20}},  // corner to corner
+      {"leader-into-square-hole-3", "", {100, 60}, {55, 35}},
+      {"leader-into-square-hole-4", "", {50, 0}, {50, 20}},  // ending on the hole's side
+      {"leader-through-square-hole-1", "", {0, 25}, {75, 35}},
+      {"leader-from-outside-into-square-hole-1", "", {120, 70}, {55, 35}}};
+  for (const Leader& leader : intoSquare) {
+    CorpusText text;
+    text.Polygon(kPlate);
+    text.Polygon(Rectangle(40, 20, 60, 40));
+    text.Line(leader.from, leader.to);
+    Add(figures, leader.name, text, leader.factor);
+  }
+  CorpusText roundToRound;
+  roundToRound.Polygon(kPlate);
+  roundToRound.Circle({30, 30}, 10);
+  roundToRound.Circle({70, 30}, 10);
+  roundToRound.Line({40, 30}, {60, 30});
+  Add(figures, "leader-from-hole-to-hole-1", roundToRound);
+  CorpusText inside;
+  inside.Polygon(kPlate);
+  inside.Circle({30, 30}, 10);
+  inside.Circle({70, 30}, 10);
+  inside.Line({36, 31}, {64, 29});
+  Add(figures, "leader-from-hole-to-hole-2", inside, "/W2");
+  CorpusText squareToRound;
+  squareToRound.Polygon(kPlate);
+  squareToRound.Polygon(Rectangle(15, 20, 35, 40));
+  squareToRound.Circle({70, 30}, 10);
+  squareToRound.Line({35, 40}, {70, 30});
+  Add(figures, "leader-from-hole-to-hole-3", squareToRound);
+  CorpusText toSquareIsland;
+  toSquareIsland.Polygon(kPlate);
+  toSquareIsland.Circle({50, 30}, 25);
+  toSquareIsland.Polygon(Rectangle(42, 22, 58, 38));
+  toSquareIsland.Line({25, 30}, {42, 30});
+  Add(figures, "leader-from-hole-to-island-1", toSquareIsland);
+  CorpusText toRoundIsland;
+  toRoundIsland.Polygon(kPlate);
+  toRoundIsland.Polygon(Rectangle(25, 5, 75, 55));
+  toRoundIsland.Circle({50, 30}, 10);
+  toRoundIsland.Line({25, 5}, {50, 30});
+  Add(figures, "leader-from-hole-to-island-2", toRoundIsland);
+  CorpusText across;
+  across.Polygon(kPlate);
+  across.Circle({50, 30}, 25);
+  across.Circle({50, 30}, 10);
+  across.Line(OnCircle({50, 30}, 26, 40), OnCircle({50, 30}, 9, 40));
+  Add(figures, "leader-from-hole-to-island-3", across, "/W3");
+}
+
+// Holes, islands and outlines that touch at one point: the touch joins
+// nothing, each keeps its own outline.
+void TouchingAtAPoint(Figures& figures) {
+  const auto plate = [&](const std::string& name, const std::vector<std::vector<Point>>& polygons,
+                         const std::vector<std::pair<Point, double>>& circles,
+                         const std::string& factor = "") {
+    CorpusText text;
+    text.Polygon(kPlate);
+    for (const auto& polygon : polygons) text.Polygon(polygon);
+    for (const auto& [centre, radius] : circles) text.Circle(centre, radius);
+    Add(figures, name, text, factor);
+  };
+  plate("hole-touching-outline-square-on-its-corner-1", {Diamond({50, 10}, 10)}, {});
+  plate("hole-touching-outline-square-on-its-corner-2",
+        {Rotated(Rectangle(30, 0, 40, 10), {30, 0}, 30)}, {});
+  plate("hole-touching-outline-square-on-its-corner-3", {Diamond({90, 30}, 10)}, {});
+  plate("hole-touching-outline-circle-1", {}, {{{50, 15}, 15}});
+  plate("hole-touching-outline-circle-2", {}, {{{50, 15}, 15}}, "/W3");
+  plate("hole-touching-outline-circle-3", {}, {{{85, 30}, 15}}, "/W2");
+  const auto walled = [&](const std::string& name, const Point& from, const Point& to,
+                          const std::vector<Point>& hole, const Point& centre,
+                          const std::string& factor) {
+    CorpusText text;
+    text.Polygon(kPlate);
+    text.Line(from, to);
+    if (hole.empty()) {
+      text.Circle(centre, 15);
+    } else {
+      text.Polygon(hole);
+    }
+    Add(figures, name, text, factor);
+  };
+  walled("hole-touching-wall-circle-1", {60, 0}, {60, 60}, {}, {45, 30}, "");
+  walled("hole-touching-wall-circle-2", {0, 40}, {100, 40}, {}, {50, 25}, "/W5");
+  walled("hole-touching-wall-square-on-its-corner-1", {60, 0}, {60, 60}, Diamond({50, 30}, 10), {},
+         "");
+  plate("holes-touching-at-a-point-1", {Diamond({30, 30}, 10), Diamond({50, 30}, 10)}, {});
+  plate("holes-touching-at-a-point-2", {}, {{{35, 30}, 15}, {{65, 30}, 15}});
+  plate("holes-touching-at-a-point-3", {Rectangle(20, 15, 40, 45)}, {{{55, 30}, 15}});
+  plate("holes-touching-at-a-point-4", {}, {{{30, 30}, 20}, {{60, 30}, 10}}, "/W4");
+  plate("holes-touching-at-a-point-5", {Diamond({20, 30}, 10), Diamond({40, 30}, 10)},
+        {{{60, 30}, 10}});
+  const std::vector<Point> hole = Rectangle(10, 5, 90, 55);
+  plate("islands-touching-at-a-point-1",
+        {hole, Rectangle(20, 15, 40, 35), Rectangle(40, 35, 60, 50)}, {});
+  plate("islands-touching-at-a-point-2", {}, {{{50, 30}, 28}, {{40, 30}, 8}, {{56, 30}, 8}});
+  plate("island-touching-its-hole-1", {Rectangle(20, 10, 80, 50), Diamond({50, 20}, 10)}, {});
+  plate("island-touching-its-hole-2", {}, {{{50, 30}, 25}, {{67, 30}, 8}}, "/W2");
+}
+
+// Outlines drawn so that they touch themselves at a point, round an area
+// they leave out.
+void SelfTouchingOutlines(Figures& figures) {
+  // Seven cells of a three by three frame: the missing corner cell meets
+  // the middle one at (10, 10), where the outline touches itself.
+  const std::vector<Point> frame{{10, 0},  {30, 0},  {30, 30}, {0, 30},  {0, 10},
+                                 {10, 10}, {10, 20}, {20, 20}, {20, 10}, {10, 10}};
+  CorpusText text;
+  text.Polygon(frame);
+  Add(figures, "self-touching-outline-1", text);
+  // A triangle taken out of a square's side, its mouth closed to a point.
+  CorpusText notch;
+  notch.Polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 20}, {30, 30}, {30, 10}, {0, 20}});
+  Add(figures, "self-touching-outline-2", notch);
+  CorpusText turned;
+  turned.Polygon(Rotated(frame, {15, 15}, 30));
+  CorpusRandom random(907);
+  Scramble(turned, random);
+  Add(figures, "self-touching-outline-3", turned);
+}
+
+void TangentCircles(Figures& figures) {
+  CorpusText pair;
+  pair.Circle({0, 0}, 10);
+  pair.Circle({20, 0}, 10);
+  Add(figures, "tangent-circles-outside-1", pair);
+  CorpusText row = pair;
+  row.Circle({35, 0}, 5);
+  Add(figures, "tangent-circles-outside-2", row, "/W3");
+  CorpusText stacked;
+  stacked.Circle({0, 0}, 10);
+  stacked.Circle({0, 15}, 5);
+  Add(figures, "tangent-circles-outside-3", stacked, "/W2");
+  CorpusText inside;
+  inside.Circle({0, 0}, 20);
+  inside.Circle({14, 0}, 6);
+  Add(figures, "tangent-circles-inside-1", inside);
+  Add(figures, "tangent-circles-inside-2", inside, "/W4");
+  // A disc, a hole touching it and an island touching the hole.
+  CorpusText nested;
+  nested.Circle({0, 0}, 30);
+  nested.Circle({-18, 0}, 12);
+  nested.Circle({-10, 0}, 4);
+  Add(figures, "tangent-circles-inside-3", nested);
+}
+
+// Centre lines through holes that end inside the plate leave the holes
+// empty; one that crosses the plate's outline divides plate and holes into
+// rooms, all filled.
+void CentreLines(Figures& figures) {
+  CorpusText cross;
+  cross.Polygon(kPlate);
+  cross.Circle({50, 30}, 15);
+  cross.Line({30, 30}, {70, 30});
+  cross.Line({50, 10}, {50, 50});
+  Add(figures, "centre-lines-inside-plate-1", cross);
+  CorpusText two;
+  two.Polygon(kPlate);
+  two.Circle({30, 30}, 10);
+  two.Circle({70, 30}, 10);
+  two.Line({15, 30}, {85, 30});
+  Add(figures, "centre-lines-inside-plate-2", two, "/W3");
+  CorpusText diagonals;
+  diagonals.Polygon(kPlate);
+  diagonals.Polygon(Rectangle(40, 20, 60, 40));
+  diagonals.Line({35, 15}, {65, 45});
+  diagonals.Line({35, 45}, {65, 15});
+  Add(figures, "centre-lines-inside-plate-3", diagonals);
+  CorpusText slot;
+  slot.Polygon(kPlate);
+  slot.Line({30, 25}, {70, 25});
+  slot.Arc({70, 30}, 5, 270, 90);
+  slot.Line({70, 35}, {30, 35});
+  slot.Arc({30, 30}, 5, 90, 270);
+  slot.Line({20, 30}, {80, 30});
+  Add(figures, "centre-lines-inside-plate-4", slot, "/W2");
+  CorpusText upright;
+  upright.Polygon(kPlate);
+  upright.Circle({50, 30}, 15);
+  upright.Line({50, -10}, {50, 70});
+  Add(figures, "centre-line-across-plate-and-hole-1", upright);
+  CorpusText level;
+  level.Polygon(kPlate);
+  level.Circle({50, 30}, 15);
+  level.Line({-10, 30}, {110, 30});
+  Add(figures, "centre-line-across-plate-and-hole-2", level, "/W2");
+}
+
+// Arcs of up to a quarter turn closed by a line on their chord, six to a
+// figure at different turns: only the segment between them is enclosed.
+// The lines' ends are computed from the numbers as written, then written
+// with six decimals or in full.
+void DShapes(Figures& figures) {
+  const double sixDecimalStarts[] = {0.0, 15.0, 90.0, 123.456, 200.5, 330.0};
+  const double sixDecimalTilts[] = {0.0, 30.0, 45.5, 7.25, 180.0, 300.125};
+  const auto written = [](const CorpusText& text, double value) {
+    double read = 0.0;
+    const std::string number = text.Format(value);
+    ParseNumber(number, read);
+    return read;
+  };
+  const std::vector<std::pair<double, std::string>> sweeps{
+      {90.0, ""}, {60.0, ""}, {45.0, ""}, {30.0, ""}, {20.0, ""}, {10.0, ""}, {60.0, "/W3"}};
+  for (std::size_t k = 0; k < sweeps.size(); ++k) {
+    const auto& [sweep, factor] = sweeps[k];
+    for (const bool exact : {false, true}) {
+      CorpusRandom random(7100 + k);
+      CorpusText text;
+      text.exact = exact;
+      for (std::size_t i = 0; i < 6; ++i) {
+        const double start = exact ? random.Uniform(0.0, 360.0) : sixDecimalStarts[(i + k) % 6];
+        const double tilt = exact ? random.Uniform(0.0, 360.0) : sixDecimalTilts[(i + 2 * k) % 6];
+        double end = start + sweep;
+        if (end >= 360.0) end -= 360.0;
+        // A chord of 20 whose segment's middle sits in its own cell.
+        const double half = sweep / 2.0 * std::numbers::pi / 180.0;
+        const double radius = written(text, 10.0 / std::sin(half));
+        const double rise = radius * (1.0 - std::cos(half)) / 2.0;
+        const Point middle{30.0 * static_cast<double>(i % 3), 30.0 * static_cast<double>(i / 3)};
+        const Point away = OnCircle({0, 0}, radius - rise, start + tilt + sweep / 2.0);
+        const Point centre{written(text, middle.x - away.x), written(text, middle.y - away.y)};
+        text.Arc(centre, radius, start, end, tilt);
+        const double from = written(text, start) + written(text, tilt);
+        const double to = written(text, end) + written(text, tilt);
+        text.Line(OnCircle(centre, radius, to), OnCircle(centre, radius, from));
+      }
+      Add(figures,
+          "d-shapes-" + std::to_string(static_cast<int>(sweep)) + "-degrees-" +
+              (exact ? "full-precision" : "six-decimals") + FactorSuffix(factor),
+          text, factor);
+    }
+  }
+}
+
+// Polygons whose corners come within a hundredth or a thousandth of the
+// radius of a circle round them, far outside the circle's coarse chords.
+void CloseInsideCircles(Figures& figures) {
+  for (const double gap : {1e-2, 1e-3}) {
+    const std::string name = gap == 1e-2 ? "gap-1e-2" : "gap-1e-3";
+    CorpusText disc;
+    disc.Circle({0, 0}, 20);
+    disc.Polygon(RegularPolygon(4, {0, 0}, 20 * (1 - gap), std::numbers::pi / 4));
+    Add(figures, "square-in-disc-" + name, disc);
+    CorpusText island;
+    island.Polygon(kPlate);
+    island.Circle({50, 30}, 20);
+    island.Polygon(RegularPolygon(4, {50, 30}, 20 * (1 - gap), std::numbers::pi / 4));
+    Add(figures, "square-island-in-round-hole-" + name, island);
+  }
+  CorpusText turned;
+  turned.Circle({0, 0}, 20);
+  turned.Polygon(RegularPolygon(4, {0, 0}, 20 * (1 - 1e-3), 0.2));
+  Add(figures, "square-turned-in-disc-gap-1e-3", turned, "/W4");
+  CorpusText hexagon;
+  hexagon.Circle({0, 0}, 20);
+  hexagon.Polygon(RegularPolygon(6, {0, 0}, 20 * (1 - 1e-3), 0.1));
+  Add(figures, "hexagon-in-disc-gap-1e-3", hexagon, "/W2");
+  CorpusText triangle;
+  triangle.Polygon(kPlate);
+  triangle.Circle({50, 30}, 20);
+  triangle.Polygon(RegularPolygon(3, {50, 30}, 20 * (1 - 1e-2), 0.3));
+  Add(figures, "triangle-island-in-round-hole-gap-1e-2", triangle, "/W3");
+}
+
+// A line at `distance` from the centre, square to `degrees`, reaching
+// `over` beyond the circle at both ends.
+std::pair<Point, Point> Secant(const Point& centre, double radius, double distance, double degrees,
+                               double over) {
+  const Point foot = OnCircle(centre, distance, degrees);
+  const Point along =
+      OnCircle({0, 0}, std::sqrt(radius * radius - distance * distance) + over, degrees + 90.0);
+  return {{foot.x - along.x, foot.y - along.y}, {foot.x + along.x, foot.y + along.y}};
+}
+
+// Lines through the segments between arc pieces' chords and their arcs:
+// across the arc (dividing the segment into rooms) or across the chord
+// only (a stray line or a tail).
+void LinesAcrossArcSegments(Figures& figures) {
+  const struct {
+    double distance;
+    double degrees;
+    const char* factor;
+  } secants[] = {{9.5, 45.0, ""}, {9.9, 45.0, "/W3"}, {9.0, 20.0, "/W2"}};
+  int n = 0;
+  for (const auto& secant : secants) {
+    CorpusText text;
+    text.Circle({0, 0}, 10);
+    const auto [from, to] = Secant({0, 0}, 10, secant.distance, secant.degrees, 1.0);
+    text.Line(from, to);
+    Add(figures, "line-across-arc-segment-" + std::to_string(++n), text, secant.factor);
+  }
+  CorpusText half;
+  half.Line({-10, 0}, {10, 0});
+  half.Arc({0, 0}, 10, 0, 180);
+  half.Line({-5, 9.5}, {5, 9.5});
+  Add(figures, "line-across-arc-segment-4", half);
+  CorpusText hole;
+  hole.Polygon(kPlate);
+  hole.Circle({50, 30}, 15);
+  const auto [from, to] = Secant({50, 30}, 15, 13, 60.0, 1.0);
+  hole.Line(from, to);
+  Add(figures, "line-across-arc-segment-5", hole);
+
+  CorpusText stray;
+  stray.Circle({0, 0}, 10);
+  stray.Line({2, 2}, {6, 6});
+  Add(figures, "line-across-chord-not-arc-1", stray);
+  CorpusText inHole;
+  inHole.Polygon(kPlate);
+  inHole.Circle({50, 30}, 15);
+  inHole.Line({50, 30}, OnCircle({50, 30}, 13, 45));
+  Add(figures, "line-across-chord-not-arc-2", inHole);
+  CorpusText twoChords;
+  twoChords.Circle({0, 0}, 10);
+  twoChords.Line({9.8, -1}, {9.8, 1});
+  Add(figures, "line-across-chord-not-arc-3", twoChords);
+  CorpusText tail;
+  tail.Arc({0, 0}, 10, 60, 120);
+  tail.Line(OnCircle({0, 0}, 10, 120), OnCircle({0, 0}, 10, 60));
+  tail.Line({0, 7}, {0, 9.5});
+  Add(figures, "line-across-chord-not-arc-4", tail);
+}
+
 }  // namespace
 
 std::vector<CorpusFigure> FigureCorpus() {
@@ -422,6 +782,14 @@ std::vector<CorpusFigure> FigureCorpus() {
   RoundHoles(figures);
   Arcs(figures);
   DrillHoles(figures);
+  LeaderLines(figures);
+  TouchingAtAPoint(figures);
+  SelfTouchingOutlines(figures);
+  TangentCircles(figures);
+  CentreLines(figures);
+  DShapes(figures);
+  CloseInsideCircles(figures);
+  LinesAcrossArcSegments(figures);
   return figures;
 }
 

@@ -17,7 +17,11 @@ struct CorpusFigure {
 // holes (touching, sharing corners, nested as islands 3 to 5 deep), tails
 // and stray lines at every place in the file, T-joins, crossing and
 // overlapping lines, stars, rooms sharing walls, and circles and arcs at
-// "/W1" to "/W100", down to drill holes of radius 0.05. Names are unique.
+// "/W1" to "/W100", down to drill holes of radius 0.05; leader lines into,
+// through and between holes, holes, islands and outlines touching at a
+// point, tangent circles, centre lines, arcs closed by a line on their
+// chord at many turns, polygons nearly touching the circle round them, and
+// lines across the segments between arcs and their chords. Names are unique.
 std::vector<CorpusFigure> FigureCorpus();
 
 }  // namespace kanvo4::test

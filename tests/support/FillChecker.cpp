@@ -22,6 +22,9 @@ constexpr double kSnap = 1e-5;
 constexpr double kNearAbsolute = 2e-5;
 constexpr double kNearRelative = 1e-6;
 constexpr std::size_t kExamples = 4;
+// An arc record's angles, printed with six decimals of radians, put its chord
+// and tangents up to this fraction of its radius off the triangles beside it.
+constexpr double kRecordDrift = 1e-6;
 
 struct Box {
   Point low{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
@@ -138,6 +141,24 @@ void SkipNearFigure(const FilledArea& area, double near, Samples& samples) {
       if (arc.NearArc(samples.grid.At(column, row), band))
         samples.skip[samples.Index(column, row)] = 1;
     });
+  }
+}
+
+// Where a fill's arc record meets its triangles, the printed angles decide.
+void SkipRecordSeams(const FillRecords& fill, double near, Samples& samples) {
+  for (const FillArcRecord& arc : fill.arcs) {
+    const std::array<Point, 3>& c = arc.shape.Corners();
+    const double seam = near + kRecordDrift * arc.shape.Radius();
+    const double seam2 = seam * seam;
+    std::vector<Segment> sides{{c[0], c[2]}};
+    if (arc.code == -1) sides.insert(sides.end(), {{c[0], c[1]}, {c[1], c[2]}});
+    for (const Segment& s : sides) {
+      EachSampleNear(samples.grid, {s.a, s.b, s.b}, seam, [&](std::size_t column, std::size_t row) {
+        if (SquaredDistance(samples.grid.At(column, row), s) <= seam2) {
+          samples.skip[samples.Index(column, row)] = 1;
+        }
+      });
+    }
   }
 }
 
@@ -293,6 +314,7 @@ FillCheck CheckFill(std::string_view figureText, std::string_view runArgument,
   Samples state(grid);
   MarkChordsInside(area, state);
   SkipNearFigure(area, near, state);
+  SkipRecordSeams(fill, near, state);
   MarkCover(fill, state);
 
   FillCheck check;

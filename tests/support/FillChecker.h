@@ -12,7 +12,8 @@ namespace kanvo4::test {
 // What a fill gets wrong, counted in samples: a grid of about `samples`
 // points over the figure and its fill, plus the centroid of every fill
 // triangle; samples within a small tolerance of a line, chord or arc of the
-// figure are not weighed, as rounding decides there.
+// figure, or of the chord and tangents of one of the fill's arc records,
+// are not weighed, as rounding decides there.
 struct FillCheck {
   std::size_t weighed = 0;  // samples not skipped
   std::size_t filled = 0;   // of them inside the filled area

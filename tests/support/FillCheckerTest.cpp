@@ -4,9 +4,9 @@
 
 #include "support/CheckerFigure.h"
 #include "support/Figure.h"
-#include "support/OuterBoundary.h"
-#include "support/SnapEnds.h"
 #include "support/FillChecker.h"
+#include "support/FilledArea.h"
+#include "support/SnapEnds.h"
 
 namespace kanvo4::test {
 namespace {
@@ -43,6 +43,13 @@ constexpr const char* kStar =
     "19.510565 13.090170 0.489435 13.090170\r\n0.489435 13.090170 15.877853 1.909830\r\n"
     "15.877853 1.909830 10 20\r\n";
 
+// A leader line from the plate's edge, ending inside the round hole.
+constexpr const char* kLeader = "0 30 45 30\r\n";
+
+// A 60-degree arc (30 to 90, tilted by 30) closed by a line on its chord:
+// only the segment between them is enclosed.
+constexpr const char* kDShape = "ci 0 0 10 30 90 1 30\r\n-5 8.660254 5 8.660254\r\n";
+
 struct FillCase {
   std::string name;
   std::string figure;
@@ -76,7 +83,7 @@ const std::string kRingFill =
     "sl 0 30 0 0 10 10\nsl 0 30 10 10 10 20\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    HandMadeFills, CheckFillCases,
+    FillCheckerHandMadeFills, CheckFillCases,
     ::testing::Values(
         FillCase{"SquareFilledIsClean", kSquare, "", kSquareFill, false, false, false},
         FillCase{"SquareMissingATriangleIsOpen", kSquare, "", "lc10 255\r\n" + kSquareFirstTriangle,
@@ -90,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                  false, false, false},
         FillCase{"RoomsSharingAWallAreBothFilled", std::string(kSquare) + "5 0 5 10\n", "",
                  kSquareFill, false, false, false},
-        FillCase{"HoleSharingACornerWithTheOutlineIsARoom",
-                 std::string(kSquare) + "0 0 4 2\n4 2 2 4\n2 4 0 0\n", "", kSquareFill, false,
-                 false, false},
+        FillCase{"HoleTouchingTheOutlineAtACornerStaysEmpty",
+                 std::string(kSquare) + "0 0 4 2\n4 2 2 4\n2 4 0 0\n", "", kSquareFill, false, true,
+                 false},
         FillCase{"RingFilledAroundItsHoleIsClean", kRing, "", kRingFill, false, false, false},
         FillCase{"RingFilledOverItsHoleIsOutside", kRing, "", kRingFill + "sl 10 10 20 10 20 20\n",
                  false, true, false},
@@ -112,10 +119,23 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"HalfDiscWithoutSegmentRecordsIsOpen", kHalfDisc, "", kHalfDiscTriangles, true,
                  false, false},
         FillCase{"StarWithOnlyItsMiddleFilledIsOpen", kStar, "", "sl 8 9 12 9 10 11\n", true, false,
-                 false}),
+                 false},
+        FillCase{"LeaderIntoARoundHoleFilledAroundTheHoleIsClean",
+                 std::string(kRoundHole) + kLeader, "",
+                 std::string(kRoundHoleTriangles) + kRoundHoleArcs, false, false, false},
+        FillCase{"LeaderIntoARoundHoleFilledOverTheHoleIsOutside",
+                 std::string(kRoundHole) + kLeader, "",
+                 std::string(kRoundHoleTriangles) + kRoundHoleArcs +
+                     "sl 50 10 70 30 50 50\nsl 50 50 30 30 50 10\n",
+                 false, true, false},
+        FillCase{"DShapeWithItsSegmentRecordIsClean", kDShape, "",
+                 "sc 0 0 10 1 0 1.047198 1.047198 5\r\n", false, false, false},
+        FillCase{"DShapeFilledAsItsWholeSectorIsOutside", kDShape, "",
+                 "sc 0 0 10 1 0 1.047198 1.047198 5\r\nsl 0 0 5 8.660254 -5 8.660254\r\n", false,
+                 true, false}),
     CaseName());
 
-TEST(CheckerFigure, CutsCirclesAsTheRunArgumentAsks) {
+TEST(FillCheckerFigure, CutsCirclesAsTheRunArgumentAsks) {
   EXPECT_EQ(ReadCheckerFigure("ci 0 0 1\n", "").arcs.size(), 4u);
   EXPECT_EQ(ReadCheckerFigure("ci 0 0 1\n", "/W3").arcs.size(), 12u);
   EXPECT_EQ(ReadCheckerFigure("ci 0 0 1\n", "/Wb").arcs.size(), 44u);
@@ -128,7 +148,7 @@ TEST(CheckerFigure, CutsCirclesAsTheRunArgumentAsks) {
 
 // A circle's last piece ends a rounding error from its first start: the
 // first end in input order is kept, far ends stay where they are.
-TEST(CheckerParts, SnapEndsJoinsNearEndsOntoTheFirst) {
+TEST(FillCheckerParts, SnapEndsJoinsNearEndsOntoTheFirst) {
   const std::vector<Segment> snapped =
       SnapEnds({{{0, 0}, {1, 0}}, {{1, 1e-7}, {2, 0}}, {{2, 0.001}, {0, -1e-8}}}, 1e-5);
   EXPECT_EQ(snapped[1].a.y, 0.0);
@@ -136,21 +156,87 @@ TEST(CheckerParts, SnapEndsJoinsNearEndsOntoTheFirst) {
   EXPECT_EQ(snapped[2].a.y, 0.001);
 }
 
-// Only the outer walks count: a tail, a stray line and the wall between two
-// rooms are left out, a second component's outline is kept.
-TEST(CheckerParts, OuterBoundaryLeavesOutWhatEnclosesNothing) {
-  const std::vector<Segment> square{{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 10}},
-                                    {{0, 10}, {0, 0}}};
-  std::vector<Segment> figure = square;
-  figure.push_back({{5, 0}, {5, 10}});     // wall
-  figure.push_back({{10, 10}, {12, 12}});  // tail
-  figure.push_back({{20, 0}, {21, 0}});    // stray line
-  EXPECT_EQ(OuterBoundaryEdges(figure).size(), 6u);  // the square's sides, two split by the wall
-  figure.push_back({{2, 2}, {3, 2}});
-  figure.push_back({{3, 2}, {2, 3}});
-  figure.push_back({{2, 3}, {2, 2}});
-  EXPECT_EQ(OuterBoundaryEdges(figure).size(), 9u);
+// Which points a figure encloses: an odd number of bounded faces' outer
+// rings around them. A ring that touches itself at a point is split there,
+// and lines with one face on both sides belong to no ring.
+struct AreaCase {
+  std::string name;
+  std::string figure;
+  std::vector<Point> filled;
+  std::vector<Point> empty;
+};
+
+class FilledAreaCases : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(FilledAreaCases, FillsOddlyEnclosedPointsOnly) {
+  const AreaCase& c = GetParam();
+  const FilledArea area(ReadCheckerFigure(c.figure, ""), 1e-5, 100.0);
+  for (const Point& p : c.filled) EXPECT_TRUE(area.Contains(p)) << p.x << " " << p.y;
+  for (const Point& p : c.empty) EXPECT_FALSE(area.Contains(p)) << p.x << " " << p.y;
 }
+
+const std::string kDiamondHole = "5 0 7 2\n7 2 5 4\n5 4 3 2\n3 2 5 0\n";
+// A frame of seven cells round the middle one, its outline touching itself
+// at (10, 10), where the missing corner cell meets the middle one.
+const std::string kFrameTouchingItself =
+    "10 0 30 0\n30 0 30 30\n30 30 0 30\n0 30 0 10\n0 10 10 10\n"
+    "10 10 10 20\n10 20 20 20\n20 20 20 10\n20 10 10 10\n10 10 10 0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    FillCheckerSmallFigures, FilledAreaCases,
+    ::testing::Values(
+        AreaCase{"LeaderFromTheOutlineIntoARoundHole",
+                 std::string(kRoundHole) + kLeader,
+                 {{10, 10}, {90, 50}, {10, 35}},
+                 {{55, 33}, {40, 25}, {45, 40}}},
+        AreaCase{"SquareHoleTouchingTheOutlineAtACorner",
+                 kSquare + kDiamondHole,
+                 {{1, 1}, {9, 9}, {5, 7}},
+                 {{5.2, 1.9}}},
+        AreaCase{"LakeTouchingTheShoreAtOnePoint",
+                 "0 0 40 0\n40 0 40 30\n40 30 0 30\n0 30 0 0\nci 20 20 10\n",
+                 {{5, 5}, {20, 5}, {35, 28}},
+                 {{20, 20.5}, {20, 29}}},
+        AreaCase{"OutlineTouchingItselfAroundASquare",
+                 kFrameTouchingItself,
+                 {{15, 5}, {25, 15}, {15, 25}, {5, 15}},
+                 {{15, 15}, {5, 5}}},
+        AreaCase{"CentreLineAcrossPlateAndHoleMakesEveryPartARoom",
+                 std::string(kRoundHole) + "50 -10 50 70\n",
+                 {{10, 10}, {90, 50}, {45, 33}, {55, 27}},
+                 {{-5, 31}, {50.5, 65}}},
+        AreaCase{"CentreLinesInsideThePlateLeaveTheHoleEmpty",
+                 std::string(kRoundHole) + "25 30 75 30\n50 5 50 55\n",
+                 {{10, 10}, {27, 40}},
+                 {{45, 25}, {55, 35}, {45, 35}, {55, 25}}},
+        AreaCase{"LeaderFromAHoleToAnIsland",
+                 std::string(kRoundHole) + "45 25 55 25\n55 25 55 35\n55 35 45 35\n45 35 45 25\n" +
+                     "30 30 45 30\n",
+                 {{10, 10}, {50, 33}},
+                 {{40, 40}, {60, 20}}},
+        AreaCase{"IslandInAHole",
+                 kRing + "14 14 16 14\n16 14 16 16\n16 16 14 16\n14 16 14 14\n",
+                 {{5, 5}, {15, 15}},
+                 {{12, 12}}},
+        AreaCase{"IslandTouchingItsHoleAtAPoint",
+                 kRing + "15 10 18 13\n18 13 15 16\n15 16 12 13\n12 13 15 10\n",
+                 {{5, 5}, {15, 13}},
+                 {{11, 18}}},
+        AreaCase{"TwoRoomsSharingAWall",
+                 kSquare + std::string("5 0 5 10\n"),
+                 {{2, 5}, {8, 5}},
+                 {{12, 5}}},
+        AreaCase{"StarOfFiveCrossingLines",
+                 kStar,
+                 {{10, 15.39}, {4.87, 11.67}, {10, 10}},
+                 {{10, 3}, {3, 18}, {17, 18}}},
+        AreaCase{"DShapeOfASixtyDegreeArcAndItsChord",
+                 kDShape,
+                 {{0, 9.5}, {2, 9.3}},
+                 {{0, 8}, {0, 10.5}, {6, 7}}},
+        AreaCase{
+            "SquareDrawnTwiceIsEnclosedOnce", std::string(kSquare) + kSquare, {{5, 5}}, {{15, 5}}}),
+    CaseName());
 
 }  // namespace
 }  // namespace kanvo4::test

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/OuterBoundary.h"
+#include "support/FaceRings.h"
 #include "support/SnapEnds.h"
 
 namespace kanvo4::test {
@@ -45,7 +45,7 @@ FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale) {
     arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians);
   }
   segments_ = SnapEnds(drawn, snap);
-  boundary_ = OuterBoundaryEdges(segments_);
+  boundary_ = FaceOuterRingEdges(segments_);
 }
 
 bool FilledArea::Contains(const Point& p) const {

@@ -9,10 +9,11 @@
 namespace kanvo4::test {
 
 // The area a figure encloses, as drawn: every line, and every arc piece as
-// its curve (a polyline within ArcBand() of it): the points enclosed by an
-// odd number of connected components' outer boundaries. Where coarse chords
-// would cross while their circles do not (or meet where the circles cross),
-// the curve decides, as a user sees it.
+// its curve (a polyline within ArcBand() of it), split where they cross,
+// touch or overlap: the points enclosed by an odd number of bounded faces'
+// outer rings (see FaceOuterRingEdges). Where coarse chords would cross
+// while their circles do not (or meet where the circles cross), the curve
+// decides, as a user sees it.
 class FilledArea {
  public:
   // `snap` joins segment ends that close (see SnapEnds); `scale` is the
@@ -25,6 +26,8 @@ class FilledArea {
   // an arc are not weighed.
   double ArcBand() const { return band_; }
 
+  // The edges of all outer rings: a point is filled when a ray from it
+  // crosses them an odd number of times.
   const std::vector<Segment>& Boundary() const { return boundary_; }
   const std::vector<Segment>& Segments() const { return segments_; }
   const std::vector<ArcShape>& Arcs() const { return arcs_; }
