@@ -32,6 +32,14 @@ bool Cuttable(const ArcRecord& piece) {
          Normal(piece.startAngle) != Normal(piece.endAngle);
 }
 
+bool TurnsAtMostOnce(const std::vector<ArcRecord>& arcs, const std::vector<std::size_t>& group) {
+  double sweep = 0.0;
+  for (const std::size_t p : group) {
+    sweep += arcs[p].sweep;
+  }
+  return sweep <= 360.0;
+}
+
 // Where a piece's ends stand among the circle's distinct end angles.
 struct Span {
   std::size_t from;
@@ -96,26 +104,48 @@ std::optional<std::vector<ArcRecord>> Slots(const std::vector<ArcRecord>& arcs,
 }  // namespace
 
 PieceParts CircleSlots(const std::vector<ArcRecord>& arcs) {
-  std::vector<std::size_t> order;
+  // The pieces of one "ci" line follow one another: runs of them are
+  // sorted, not every piece.
+  struct Run {
+    decltype(CircleKey(ArcRecord())) key;
+    std::size_t first;
+    std::size_t end;
+  };
+  std::vector<Run> runs;
   for (std::size_t p = 0; p < arcs.size(); ++p) {
-    if (Cuttable(arcs[p])) {
-      order.push_back(p);
+    if (!Cuttable(arcs[p])) {
+      continue;
+    }
+    if (!runs.empty() && runs.back().end == p && runs.back().key == CircleKey(arcs[p])) {
+      runs.back().end = p + 1;
+    } else {
+      runs.push_back({CircleKey(arcs[p]), p, p + 1});
     }
   }
-  std::sort(order.begin(), order.end(), [&arcs](std::size_t a, std::size_t b) {
-    return std::make_tuple(CircleKey(arcs[a]), a) < std::make_tuple(CircleKey(arcs[b]), b);
+  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+    return a.key < b.key || (a.key == b.key && a.first < b.first);
   });
+  std::vector<std::size_t> order;
+  std::vector<std::size_t> runOf;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    for (std::size_t p = runs[r].first; p < runs[r].end; ++p) {
+      order.push_back(p);
+      runOf.push_back(r);
+    }
+  }
   PieceParts parts(arcs.size());
   bool changed = false;
   std::vector<std::size_t> group;
   for (std::size_t k = 0; k < order.size();) {
     group.clear();
     std::size_t end = k;
-    while (end < order.size() && CircleKey(arcs[order[end]]) == CircleKey(arcs[order[k]])) {
+    while (end < order.size() && runs[runOf[end]].key == runs[runOf[k]].key) {
       group.push_back(order[end++]);
     }
+    // One line's pieces of at most a turn follow one another without overlap.
+    const bool oneLine = runOf[k] == runOf[end - 1];
     k = end;
-    if (group.size() < 2) {
+    if (group.size() < 2 || (oneLine && TurnsAtMostOnce(arcs, group))) {
       continue;
     }
     std::optional<std::vector<ArcRecord>> slots = Slots(arcs, group);

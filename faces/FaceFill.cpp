@@ -40,12 +40,21 @@ bool ApexWithin(const Vec2& apex) {
   return std::fabs(apex.x) <= FACE_MAX_COORDINATE && std::fabs(apex.y) <= FACE_MAX_COORDINATE;
 }
 
-// Where each piece's tangents meet, for pieces with tangents and a chord.
+// Tangents within the snapping distance of their chord: arc, chord and
+// tangents are one line at the precision of the figure.
+bool Flat(const ArcRecord& piece, const Vec2& apex) {
+  const double midX = (piece.chord.start.x + piece.chord.end.x) * 0.5;
+  const double midY = (piece.chord.start.y + piece.chord.end.y) * 0.5;
+  return std::hypot(apex.x - midX, apex.y - midY) <= FACE_SNAP_DISTANCE;
+}
+
+// Where each piece's tangents meet, for pieces whose tangents stand apart
+// from their chord: a flat piece is its chord alone.
 std::vector<std::optional<Vec2>> Apexes(const std::vector<ArcRecord>& arcs) {
   std::vector<std::optional<Vec2>> apexes(arcs.size());
   for (std::size_t p = 0; p < arcs.size(); ++p) {
     const std::optional<Vec2> apex = faces::TangentApex(arcs[p]);
-    if (apex && ApexWithin(*apex) && !(arcs[p].chord.start == arcs[p].chord.end)) {
+    if (apex && ApexWithin(*apex) && !Flat(arcs[p], *apex)) {
       apexes[p] = Plain(*apex);
     }
   }
@@ -90,14 +99,6 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<std::int32_t>& p
     layout.segments.push_back({*apexes[p], layout.segments[k].to, origin});
   }
   return layout;
-}
-
-// Tangents within the snapping distance of their chord: arc, chord and
-// tangents are one line at the precision of the figure.
-bool Flat(const ArcRecord& piece, const Vec2& apex) {
-  const double midX = (piece.chord.start.x + piece.chord.end.x) * 0.5;
-  const double midY = (piece.chord.start.y + piece.chord.end.y) * 0.5;
-  return std::hypot(apex.x - midX, apex.y - midY) <= FACE_SNAP_DISTANCE;
 }
 
 // A piece drawn again at the same place (a circle drawn twice, an arc of
@@ -151,9 +152,9 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
       continue;
     }
     const auto k = static_cast<std::size_t>(chord);
-    PieceFill fill = faces::DecidePiece(edges[k], arcs[p], area.borders[k]);
+    PieceFill fill = faces::DecidePiece(edges[k], arcs[p], area.borders[k], apexes[p]);
     if (corners[p] == faces::NO_TRIANGLE) {
-      attempt.unclear[p] = apexes[p] && !Flat(arcs[p], *apexes[p]);
+      attempt.unclear[p] = apexes[p].has_value();
       if (fill.kind == PieceFill::Kind::TANGENTS) {
         fill = PieceFill();
       }

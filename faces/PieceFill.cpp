@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "faces/Subdivision.h"
-#include "faces/TangentApex.h"
 
 namespace kanvo4::faces {
 
-PieceFill DecidePiece(const Edge& chord, const ArcRecord& piece, Border border) {
+PieceFill DecidePiece(const Edge& chord, const ArcRecord& piece, Border border,
+                      const std::optional<Vec2>& apex) {
   if (border != Border::FILL_LEFT && border != Border::FILL_RIGHT) {
     return {};
   }
@@ -19,7 +19,6 @@ PieceFill DecidePiece(const Edge& chord, const ArcRecord& piece, Border border) 
   if (!arcOnFilledSide) {
     return {PieceFill::Kind::SEGMENT, Vec2()};
   }
-  const std::optional<Vec2> apex = TangentApex(piece);
   if (!apex) {
     return {};
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "geometry/ArcRecord.h"
 #include "geometry/Edge.h"
@@ -19,10 +20,12 @@ struct PieceFill {
   Vec2 apex;  // where the tangents meet, for TANGENTS
 };
 
-// Takes a piece, its chord as it stands in the figure and the chord's border
-// (seen from chord.start to chord.end). The arc's side is the side of arcMid.
-// A piece whose tangents cannot meet (a sweep of 180 degrees or more) keeps
-// its chord without a record.
-PieceFill DecidePiece(const Edge& chord, const ArcRecord& piece, Border border);
+// Takes a piece, its chord as it stands in the figure, the chord's border
+// (seen from chord.start to chord.end) and where its tangents meet, if they
+// can stand in for the arc. The arc's side is the side of arcMid. A piece
+// without tangents whose arc bends into the area keeps its chord without a
+// record.
+PieceFill DecidePiece(const Edge& chord, const ArcRecord& piece, Border border,
+                      const std::optional<Vec2>& apex);
 
 }  // namespace kanvo4::faces

@@ -1,6 +1,7 @@
 #include "faces/RingParity.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -14,7 +15,7 @@ constexpr std::int64_t NOT_ON_PATH = -1;
 // its left; side 2w + 1 runs back, the right face on its left.
 struct Sides {
   const Subdivision& plane;
-  const std::vector<bool>& inRing;
+  const std::vector<std::uint8_t>& inRing;
 
   std::int32_t From(std::size_t side) const {
     const Wall& w = plane.walls[side / 2];
@@ -35,7 +36,7 @@ struct RingAround {
   std::vector<std::size_t> placeAtTo;
 };
 
-RingAround RingWallsAround(const Subdivision& plane, const std::vector<bool>& inRing) {
+RingAround RingWallsAround(const Subdivision& plane, const std::vector<std::uint8_t>& inRing) {
   RingAround ring;
   const auto vertices = static_cast<std::size_t>(plane.vertexCount);
   ring.start.assign(vertices + 1, 0);
@@ -44,7 +45,7 @@ RingAround RingWallsAround(const Subdivision& plane, const std::vector<bool>& in
   for (std::size_t v = 0; v < vertices; ++v) {
     for (std::size_t k = plane.aroundStart[v]; k < plane.aroundStart[v + 1]; ++k) {
       const auto wall = static_cast<std::size_t>(plane.around[k]);
-      if (!inRing[wall]) {
+      if (inRing[wall] == 0) {
         continue;
       }
       const std::size_t place = ring.walls.size() - ring.start[v];
@@ -65,7 +66,7 @@ RingAround RingWallsAround(const Subdivision& plane, const std::vector<bool>& in
 std::vector<std::size_t> NextSides(const Sides& sides, const RingAround& ring) {
   std::vector<std::size_t> next(2 * sides.plane.walls.size(), 0);
   for (std::size_t side = 0; side < next.size(); ++side) {
-    if (!sides.inRing[side / 2]) {
+    if (sides.inRing[side / 2] == 0) {
       continue;
     }
     const auto v = static_cast<std::size_t>(sides.To(side));
@@ -104,19 +105,19 @@ bool CounterClockwise(const Sides& sides, const std::vector<std::size_t>& ring) 
 // counter-clockwise, that is whether it is its face's outer ring.
 std::vector<bool> OuterSides(const Sides& sides, const std::vector<std::size_t>& next) {
   std::vector<bool> outer(next.size(), false);
-  std::vector<bool> seen(next.size(), false);
+  std::vector<std::uint8_t> seen(next.size(), 0);
   std::vector<std::int64_t> onPath(static_cast<std::size_t>(sides.plane.vertexCount), NOT_ON_PATH);
   std::vector<std::int32_t> pathVertices;
   std::vector<std::size_t> pathSides;
   std::vector<std::size_t> ring;
   for (std::size_t first = 0; first < next.size(); ++first) {
-    if (seen[first] || !sides.inRing[first / 2]) {
+    if (seen[first] != 0 || sides.inRing[first / 2] == 0) {
       continue;
     }
     pathVertices.assign(1, sides.From(first));
     onPath[static_cast<std::size_t>(pathVertices[0])] = 0;
-    for (std::size_t side = first; !seen[side]; side = next[side]) {
-      seen[side] = true;
+    for (std::size_t side = first; seen[side] == 0; side = next[side]) {
+      seen[side] = 1;
       pathSides.push_back(side);
       const auto to = static_cast<std::size_t>(sides.To(side));
       if (onPath[to] == NOT_ON_PATH) {
@@ -144,13 +145,13 @@ std::vector<bool> OuterSides(const Sides& sides, const std::vector<std::size_t>&
 
 // Breadth first from the unbounded face: the fill flips across a wall when
 // just one of its sides is a face's outer ring.
-std::vector<bool> Parity(const Subdivision& plane, const std::vector<bool>& inRing,
+std::vector<bool> Parity(const Subdivision& plane, const std::vector<std::uint8_t>& inRing,
                          const std::vector<bool>& outer, const std::vector<std::int32_t>& faceOf,
                          std::int32_t faceCount) {
   const auto faces = static_cast<std::size_t>(faceCount);
   std::vector<std::size_t> start(faces + 1, 0);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
-    if (inRing[k]) {
+    if (inRing[k] != 0) {
       ++start[static_cast<std::size_t>(faceOf[static_cast<std::size_t>(plane.walls[k].leftFace)]) + 1];
       ++start[static_cast<std::size_t>(faceOf[static_cast<std::size_t>(plane.walls[k].rightFace)]) + 1];
     }
@@ -159,7 +160,7 @@ std::vector<bool> Parity(const Subdivision& plane, const std::vector<bool>& inRi
   std::vector<std::pair<std::size_t, bool>> across(start.back());
   std::vector<std::size_t> place(start.begin(), start.end() - 1);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
-    if (!inRing[k]) {
+    if (inRing[k] == 0) {
       continue;
     }
     const auto left = static_cast<std::size_t>(faceOf[static_cast<std::size_t>(plane.walls[k].leftFace)]);
@@ -190,11 +191,12 @@ std::vector<bool> Parity(const Subdivision& plane, const std::vector<bool>& inRi
 
 std::vector<bool> FilledByRings(const Subdivision& plane, const std::vector<bool>& counts,
                                 const std::vector<std::int32_t>& faceOf, std::int32_t faceCount) {
-  std::vector<bool> inRing(plane.walls.size(), false);
+  std::vector<std::uint8_t> inRing(plane.walls.size(), 0);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
     const Wall& w = plane.walls[k];
-    inRing[k] = counts[k] && faceOf[static_cast<std::size_t>(w.leftFace)] !=
-                                 faceOf[static_cast<std::size_t>(w.rightFace)];
+    const bool between = faceOf[static_cast<std::size_t>(w.leftFace)] !=
+                         faceOf[static_cast<std::size_t>(w.rightFace)];
+    inRing[k] = counts[k] && between ? 1 : 0;
   }
   const Sides sides{plane, inRing};
   const std::vector<std::size_t> next = NextSides(sides, RingWallsAround(plane, inRing));
