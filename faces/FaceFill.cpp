@@ -140,8 +140,10 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
   Layout layout = LayOut(edges, pieceOf, apexes);
   const faces::FilledArea area =
       faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
+  const faces::WallOrigins along = faces::OriginsOfWalls(area.plane);
   const std::vector<std::int32_t> corners =
-      faces::TangentTriangles(area.plane, layout.pieces, layout.chordPiece, arcs);
+      faces::TangentTriangles(area.plane, along, layout.pieces, layout.chordPiece, arcs);
+
   Attempt attempt;
   attempt.fills.resize(arcs.size());
   attempt.unclear.assign(arcs.size(), false);

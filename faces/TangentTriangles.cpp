@@ -1,37 +1,13 @@
 #include "faces/TangentTriangles.h"
 
 #include <cstddef>
-#include <numeric>
 
 #include "faces/ChordPieces.h"
+#include "faces/WallOrigins.h"
 
 namespace kanvo4::faces {
 
 namespace {
-
-// The origins along each wall: origins[start[w]] up to origins[start[w + 1]].
-struct WallOrigins {
-  std::vector<std::size_t> start;
-  std::vector<std::int32_t> origins;
-};
-
-WallOrigins OriginsOfWalls(const Subdivision& plane) {
-  WallOrigins along;
-  along.start.assign(plane.walls.size() + 1, 0);
-  for (const Run& run : plane.runs) {
-    ++along.start[static_cast<std::size_t>(run.wall) + 1];
-  }
-  std::partial_sum(along.start.begin(), along.start.end(), along.start.begin());
-  along.origins.resize(plane.runs.size());
-  std::vector<std::size_t> next(along.start.begin(), along.start.end() - 1);
-  for (std::size_t origin = 0; origin + 1 < plane.runStart.size(); ++origin) {
-    for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
-      along.origins[next[static_cast<std::size_t>(plane.runs[k].wall)]++] =
-          static_cast<std::int32_t>(origin);
-    }
-  }
-  return along;
-}
 
 std::size_t RunCount(const Subdivision& plane, std::int32_t origin) {
   const auto o = static_cast<std::size_t>(origin);
@@ -42,10 +18,6 @@ std::int32_t EndOf(const Wall& wall, bool forward) {
   return forward ? wall.toVertex : wall.fromVertex;
 }
 
-bool SameArc(const ArcRecord& a, const ArcRecord& b) {
-  return a.centre == b.centre && a.radius == b.radius;
-}
-
 // Only the piece's own chord, or chords of pieces stacked on it, run along
 // its chord's wall.
 bool ChordAlone(const WallOrigins& along, std::int32_t wall, std::size_t piece,
@@ -53,7 +25,7 @@ bool ChordAlone(const WallOrigins& along, std::int32_t wall, std::size_t piece,
   const auto w = static_cast<std::size_t>(wall);
   for (std::size_t k = along.start[w]; k < along.start[w + 1]; ++k) {
     const std::int32_t other = chordPiece[static_cast<std::size_t>(along.origins[k])];
-    if (other == NO_PIECE || !SameArc(arcs[static_cast<std::size_t>(other)], arcs[piece])) {
+    if (other == NO_PIECE || !SameCircle(arcs[static_cast<std::size_t>(other)], arcs[piece])) {
       return false;
     }
   }
@@ -90,11 +62,10 @@ std::int32_t TriangleOf(const Subdivision& plane, const WallOrigins& along, std:
 
 }  // namespace
 
-std::vector<std::int32_t> TangentTriangles(const Subdivision& plane,
+std::vector<std::int32_t> TangentTriangles(const Subdivision& plane, const WallOrigins& along,
                                            const std::vector<PieceOrigins>& pieces,
                                            const std::vector<std::int32_t>& chordPiece,
                                            const std::vector<ArcRecord>& arcs) {
-  const WallOrigins along = OriginsOfWalls(plane);
   std::vector<std::int32_t> triangles(pieces.size(), NO_TRIANGLE);
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     if (pieces[p].chord != NO_ORIGIN) {

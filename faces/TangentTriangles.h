@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "faces/Subdivision.h"
+#include "faces/WallOrigins.h"
 #include "geometry/ArcRecord.h"
 
 namespace kanvo4::faces {
@@ -17,15 +18,21 @@ struct PieceOrigins {
   std::int32_t tangents = NO_ORIGIN;
 };
 
+// Pieces of one circle: stacked exactly on one another where their chords
+// are one wall.
+inline bool SameCircle(const ArcRecord& a, const ArcRecord& b) {
+  return a.centre == b.centre && a.radius == b.radius;
+}
+
 // Takes the plane cut by every line, chord and tangent, with every origin
-// traced; per piece its origins; per origin the piece it is the chord of
+// traced, and the origins along its walls; per piece its origins; per origin the piece it is the chord of
 // (NO_PIECE for lines and tangents). Gives per piece the triangle of the
 // plane that is exactly the triangle between its chord and its tangents,
 // with nothing else in it, on its sides or on its chord but pieces stacked
 // exactly on it (the same circle, the same ends); NO_TRIANGLE otherwise.
 // Such a piece's arc lies in that triangle alone, so its chord and its
 // tangents part the plane as the arc does.
-std::vector<std::int32_t> TangentTriangles(const Subdivision& plane,
+std::vector<std::int32_t> TangentTriangles(const Subdivision& plane, const WallOrigins& along,
                                            const std::vector<PieceOrigins>& pieces,
                                            const std::vector<std::int32_t>& chordPiece,
                                            const std::vector<ArcRecord>& arcs);
