@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "faces/ChordPieces.h"
@@ -61,6 +62,33 @@ std::vector<std::optional<Vec2>> Apexes(const std::vector<ArcRecord>& arcs) {
   return apexes;
 }
 
+// One number per circle the pieces lie on.
+std::vector<std::int32_t> CircleNumbers(const std::vector<ArcRecord>& arcs) {
+  struct Keyed {
+    double x;
+    double y;
+    double radius;
+    std::size_t piece;
+  };
+  std::vector<Keyed> keys;
+  keys.reserve(arcs.size());
+  for (std::size_t p = 0; p < arcs.size(); ++p) {
+    keys.push_back({arcs[p].centre.x, arcs[p].centre.y, arcs[p].radius, p});
+  }
+  const auto key = [](const Keyed& k) { return std::make_tuple(k.x, k.y, k.radius); };
+  std::sort(keys.begin(), keys.end(),
+            [&key](const Keyed& a, const Keyed& b) { return key(a) < key(b); });
+  std::vector<std::int32_t> numbers(arcs.size());
+  std::int32_t circle = -1;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k == 0 || key(keys[k]) != key(keys[k - 1])) {
+      ++circle;
+    }
+    numbers[keys[k].piece] = circle;
+  }
+  return numbers;
+}
+
 // The segments of one attempt: every edge as its own origin, then each
 // piece's tangents as one origin more, which only cut the plane finer.
 struct Layout {
@@ -70,7 +98,8 @@ struct Layout {
   std::vector<faces::PieceOrigins> pieces;
 };
 
-Layout LayOut(const std::vector<Edge>& edges, const std::vector<std::int32_t>& pieceOf,
+Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
+              const std::vector<std::int32_t>& pieceOf,
               const std::vector<std::optional<Vec2>>& apexes) {
   Layout layout;
   const bool anyPieces = !apexes.empty();
@@ -78,6 +107,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<std::int32_t>& p
   layout.roles.assign(edges.size(), faces::OriginRole{true, anyPieces});
   layout.chordPiece = pieceOf;
   layout.pieces.resize(apexes.size());
+  const std::vector<std::int32_t> circles = CircleNumbers(arcs);
   for (std::size_t k = 0; k < edges.size(); ++k) {
     layout.segments.push_back(
         {Plain(edges[k].start), Plain(edges[k].end), static_cast<std::int32_t>(k)});
@@ -88,6 +118,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<std::int32_t>& p
     }
     const auto p = static_cast<std::size_t>(pieceOf[k]);
     layout.pieces[p].chord = static_cast<std::int32_t>(k);
+    layout.roles[k].circle = circles[p];
     if (!apexes[p]) {
       continue;
     }
@@ -137,7 +168,7 @@ struct Attempt {
 Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs) {
   const std::vector<std::int32_t> pieceOf = faces::ChordPieces(edges, arcs);
   const std::vector<std::optional<Vec2>> apexes = Apexes(arcs);
-  Layout layout = LayOut(edges, pieceOf, apexes);
+  Layout layout = LayOut(edges, arcs, pieceOf, apexes);
   const faces::FilledArea area =
       faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
   const faces::WallOrigins along = faces::OriginsOfWalls(area.plane);

@@ -1,6 +1,8 @@
 #include "faces/FilledArea.h"
 
 #include <cstddef>
+#include <numeric>
+#include <optional>
 #include <utility>
 
 #include "faces/RingParity.h"
@@ -82,17 +84,43 @@ std::vector<std::int32_t> EnclosedFaces(const Subdivision& plane, const std::vec
   return of;
 }
 
-std::vector<bool> FilledOnEnclosingWalls(const Subdivision& plane,
-                                         const std::vector<OriginRole>& roles) {
-  const std::vector<bool> encloses = EnclosingWalls(plane, roles);
-  std::int32_t enclosedCount = 0;
-  const std::vector<std::int32_t> enclosed = EnclosedFaces(plane, encloses, enclosedCount);
-  const std::vector<bool> odd = FilledByRings(plane, encloses, enclosed, enclosedCount);
-  std::vector<bool> filled(static_cast<std::size_t>(plane.faceCount));
-  for (std::size_t f = 0; f < filled.size(); ++f) {
-    filled[f] = odd[static_cast<std::size_t>(enclosed[f])];
+// The circles whose enclosing chords run along each wall.
+std::vector<WallCircles> CirclesOfWalls(const Subdivision& plane,
+                                        const std::vector<OriginRole>& roles) {
+  std::vector<WallCircles> circles(plane.walls.size());
+  for (std::size_t origin = 0; origin < roles.size(); ++origin) {
+    if (!roles[origin].encloses) {
+      continue;
+    }
+    for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
+      circles[static_cast<std::size_t>(plane.runs[k].wall)].Add(roles[origin].circle);
+    }
   }
-  return filled;
+  return circles;
+}
+
+bool AnyCircles(const std::vector<OriginRole>& roles) {
+  for (const OriginRole& role : roles) {
+    if (role.circle != NO_CIRCLE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<OriginRole>& roles,
+                                    const std::vector<bool>& counts,
+                                    const std::vector<std::int32_t>& faceOf,
+                                    std::int32_t faceCount) {
+  if (AnyCircles(roles)) {
+    const std::optional<OpenedPlane> opened =
+        OpenPinches(plane, counts, CirclesOfWalls(plane, roles));
+    if (opened) {
+      return FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
+                           opened->counts, faceOf, faceCount);
+    }
+  }
+  return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount);
 }
 
 bool AllEnclose(const std::vector<OriginRole>& roles) {
@@ -116,11 +144,25 @@ FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>
   FilledArea area;
   area.plane =
       Subdivide(std::move(segments), static_cast<std::int32_t>(roles.size()), trace, snapDistance);
-  area.filled = allEnclose ? FilledByRings(area.plane) : FilledOnEnclosingWalls(area.plane, roles);
+  const Subdivision& plane = area.plane;
+  // Where every origin encloses, every wall counts and no faces merge.
+  std::vector<bool> counts(plane.walls.size(), true);
+  std::int32_t faceCount = plane.faceCount;
+  std::vector<std::int32_t> faceOf(static_cast<std::size_t>(faceCount));
+  std::iota(faceOf.begin(), faceOf.end(), 0);
+  if (!allEnclose) {
+    counts = EnclosingWalls(plane, roles);
+    faceOf = EnclosedFaces(plane, counts, faceCount);
+  }
+  const std::vector<bool> odd = FilledWithPinches(plane, roles, counts, faceOf, faceCount);
+  area.filled.resize(static_cast<std::size_t>(plane.faceCount));
+  for (std::size_t f = 0; f < area.filled.size(); ++f) {
+    area.filled[f] = odd[static_cast<std::size_t>(faceOf[f])];
+  }
   area.borders.assign(roles.size(), Border::NONE);
   for (std::size_t k = 0; k < roles.size(); ++k) {
     if (roles[k].traced) {
-      area.borders[k] = BorderAlong(area.plane, k, area.filled);
+      area.borders[k] = BorderAlong(plane, k, area.filled);
     }
   }
   return area;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "faces/Pinches.h"
 #include "faces/Subdivision.h"
 
 namespace kanvo4::faces {
@@ -22,6 +23,8 @@ struct OriginRole {
   bool encloses = true;
   // Whether its runs and border are wanted.
   bool traced = false;
+  // The circle it is a chord of (one number per circle), or NO_CIRCLE.
+  std::int32_t circle = NO_CIRCLE;
 };
 
 struct FilledArea {
@@ -35,8 +38,10 @@ struct FilledArea {
 
 // Takes segments as Subdivide does, with one role per origin. Gives the area
 // the enclosing origins fill: a face of the plane they cut is filled when an
-// odd number of faces' outer rings enclose it (see FilledByRings); the other
-// origins cut it into finer faces that share its fill.
+// odd number of faces' outer rings enclose it (see FilledByRings), circles
+// that touch inside one another parted where they run together (see
+// OpenPinches); the other origins cut it into finer faces that share its
+// fill.
 FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
                     double snapDistance);
 

@@ -14,7 +14,7 @@ constexpr std::int64_t NOT_ON_PATH = -1;
 // Side 2w runs along wall w from its fromVertex, the wall's left face on
 // its left; side 2w + 1 runs back, the right face on its left.
 struct Sides {
-  const Subdivision& plane;
+  const RingPlane& plane;
   const std::vector<std::uint8_t>& inRing;
 
   std::int32_t From(std::size_t side) const {
@@ -36,9 +36,9 @@ struct RingAround {
   std::vector<std::size_t> placeAtTo;
 };
 
-RingAround RingWallsAround(const Subdivision& plane, const std::vector<std::uint8_t>& inRing) {
+RingAround RingWallsAround(const RingPlane& plane, const std::vector<std::uint8_t>& inRing) {
   RingAround ring;
-  const auto vertices = static_cast<std::size_t>(plane.vertexCount);
+  const std::size_t vertices = plane.vertices.size();
   ring.start.assign(vertices + 1, 0);
   ring.placeAtFrom.assign(plane.walls.size(), 0);
   ring.placeAtTo.assign(plane.walls.size(), 0);
@@ -106,7 +106,7 @@ bool CounterClockwise(const Sides& sides, const std::vector<std::size_t>& ring) 
 std::vector<bool> OuterSides(const Sides& sides, const std::vector<std::size_t>& next) {
   std::vector<bool> outer(next.size(), false);
   std::vector<std::uint8_t> seen(next.size(), 0);
-  std::vector<std::int64_t> onPath(static_cast<std::size_t>(sides.plane.vertexCount), NOT_ON_PATH);
+  std::vector<std::int64_t> onPath(sides.plane.vertices.size(), NOT_ON_PATH);
   std::vector<std::int32_t> pathVertices;
   std::vector<std::size_t> pathSides;
   std::vector<std::size_t> ring;
@@ -145,7 +145,7 @@ std::vector<bool> OuterSides(const Sides& sides, const std::vector<std::size_t>&
 
 // Breadth first from the unbounded face: the fill flips across a wall when
 // just one of its sides is a face's outer ring.
-std::vector<bool> Parity(const Subdivision& plane, const std::vector<std::uint8_t>& inRing,
+std::vector<bool> Parity(const RingPlane& plane, const std::vector<std::uint8_t>& inRing,
                          const std::vector<bool>& outer, const std::vector<std::int32_t>& faceOf,
                          std::int32_t faceCount) {
   const auto faces = static_cast<std::size_t>(faceCount);
@@ -189,7 +189,7 @@ std::vector<bool> Parity(const Subdivision& plane, const std::vector<std::uint8_
 
 }  // namespace
 
-std::vector<bool> FilledByRings(const Subdivision& plane, const std::vector<bool>& counts,
+std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>& counts,
                                 const std::vector<std::int32_t>& faceOf, std::int32_t faceCount) {
   std::vector<std::uint8_t> inRing(plane.walls.size(), 0);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
@@ -206,8 +206,12 @@ std::vector<bool> FilledByRings(const Subdivision& plane, const std::vector<bool
 std::vector<bool> FilledByRings(const Subdivision& plane) {
   std::vector<std::int32_t> faceOf(static_cast<std::size_t>(plane.faceCount));
   std::iota(faceOf.begin(), faceOf.end(), 0);
-  return FilledByRings(plane, std::vector<bool>(plane.walls.size(), true), faceOf,
+  return FilledByRings(RingPlaneOf(plane), std::vector<bool>(plane.walls.size(), true), faceOf,
                        plane.faceCount);
+}
+
+RingPlane RingPlaneOf(const Subdivision& plane) {
+  return {plane.vertices, plane.walls, plane.aroundStart, plane.around};
 }
 
 }  // namespace kanvo4::faces

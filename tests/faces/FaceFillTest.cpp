@@ -375,6 +375,36 @@ TEST(FaceFill, KeepsTheTangentsOfATinyHoleAtTheHole) {
   EXPECT_GT(apexes, 0u);
 }
 
+// Circles touching inside one another at a shared piece end run, within the
+// snapping distance, along the same walls near the point they touch: the
+// inner one stays a hole, its island a fill, as drawn (but for slivers
+// within the snapping distance of that point).
+TEST(FaceFill, KeepsCirclesTouchingFromInsideApart) {
+  struct Case {
+    std::vector<std::string> circles;
+    std::function<bool(const Vec2&)> filled;
+  };
+  const Case cases[] = {
+      {{"ci 0 0 20", "ci 14 0 6"},
+       [](const Vec2& p) { return Distance(p, {0, 0}) < 20.0 && Distance(p, {14, 0}) > 6.0; }},
+      {{"ci 0 0 30", "ci -18 0 12", "ci -10 0 4"},
+       [](const Vec2& p) {
+         return Distance(p, {0, 0}) < 30.0 &&
+                (Distance(p, {-18, 0}) > 12.0 || Distance(p, {-10, 0}) < 4.0);
+       }},
+  };
+  for (const Case& c : cases) {
+    const test::FaceFigure figure = test::MakeFaceFigure({}, c.circles);
+    const auto result = FaceFill(figure.edges, figure.arcs);
+    ASSERT_TRUE(result.has_value());
+    double misplaced = 0.0;
+    for (const auto& t : result->triangles) {
+      misplaced += c.filled(test::Centroid(t)) ? 0.0 : std::fabs(test::SignedArea(t));
+    }
+    EXPECT_LT(misplaced, 1e-4) << c.circles[1];
+  }
+}
+
 TEST(FaceFill, WritesTheRoundHolesRecords) {
   const test::FaceFigure figure = test::MakeFaceFigure(Box(0, 0, 100, 50), {"ci 50 25 20"});
   const auto result = FaceFill(figure.edges, figure.arcs);
