@@ -10,17 +10,17 @@
 #include <tuple>
 #include <utility>
 
-#include "faces/ChordPieces.h"
-#include "faces/CircleSlots.h"
+#include "faces/arcs/ChordPieces.h"
+#include "faces/arcs/CircleSlots.h"
 #include "faces/FaceRecords.h"
-#include "faces/FilledArea.h"
+#include "faces/rings/FilledArea.h"
 #include "faces/InputBounds.h"
-#include "faces/PieceFill.h"
-#include "faces/RefinePieces.h"
-#include "faces/ReplacePieces.h"
-#include "faces/Subdivision.h"
-#include "faces/TangentApex.h"
-#include "faces/TangentTriangles.h"
+#include "faces/arcs/PieceFill.h"
+#include "faces/arcs/RefinePieces.h"
+#include "faces/arcs/ReplacePieces.h"
+#include "faces/plane/Subdivision.h"
+#include "faces/arcs/TangentApex.h"
+#include "faces/arcs/TangentTriangles.h"
 #include "figure/ArcPieceRecord.h"
 
 namespace kanvo4 {

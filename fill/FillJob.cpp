@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "faces/Subdivision.h"
+#include "faces/plane/Subdivision.h"
 #include "figure/ReadFigure.h"
 #include "fill/FillFigure.h"
 #include "io/AtomicTextFile.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "faces/Subdivision.h"
+#include "faces/plane/Subdivision.h"
 #include "figure/WorkLimits.h"
 #include "io/Messages.h"
 #include "io/Workspace.h"

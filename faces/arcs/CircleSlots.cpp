@@ -1,0 +1,167 @@
+#include "faces/arcs/CircleSlots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <optional>
+#include <tuple>
+
+
+namespace kanvo4::faces {
+
+namespace {
+
+// The angle in [0, 360): fmod is exact, whatever the size.
+double Normal(double angle) {
+  double a = std::fmod(angle, 360.0);
+  if (a < 0.0) {
+    a += 360.0;
+  }
+  return a >= 360.0 ? 0.0 : a;
+}
+
+auto CircleKey(const ArcRecord& piece) {
+  return std::make_tuple(piece.centre.x, piece.centre.y, piece.radius, piece.axisRatio,
+                         piece.tilt);
+}
+
+// A piece that has an extent on its circle.
+bool Cuttable(const ArcRecord& piece) {
+  return piece.radius > 0.0 && piece.sweep > 0.0 &&
+         Normal(piece.startAngle) != Normal(piece.endAngle);
+}
+
+bool TurnsAtMostOnce(const std::vector<ArcRecord>& arcs, const std::vector<std::size_t>& group) {
+  double sweep = 0.0;
+  for (const std::size_t p : group) {
+    sweep += arcs[p].sweep;
+  }
+  return sweep <= 360.0;
+}
+
+// Where a piece's ends stand among the circle's distinct end angles.
+struct Span {
+  std::size_t from;
+  std::size_t to;
+};
+
+std::size_t PlaceOf(const std::vector<double>& angles, double angle) {
+  return static_cast<std::size_t>(std::lower_bound(angles.begin(), angles.end(), angle) -
+                                  angles.begin());
+}
+
+// The slots of one circle's pieces (indices in `group`, the first the
+// circle's first piece), or none when no piece holds another's end.
+std::optional<std::vector<ArcRecord>> Slots(const std::vector<ArcRecord>& arcs,
+                                            const std::vector<std::size_t>& group) {
+  std::vector<double> angles;
+  for (const std::size_t p : group) {
+    angles.push_back(Normal(arcs[p].startAngle));
+    angles.push_back(Normal(arcs[p].endAngle));
+  }
+  std::sort(angles.begin(), angles.end());
+  angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
+  const std::size_t m = angles.size();
+  std::vector<Span> spans;
+  bool overlap = false;
+  for (const std::size_t p : group) {
+    const Span span{PlaceOf(angles, Normal(arcs[p].startAngle)),
+                    PlaceOf(angles, Normal(arcs[p].endAngle))};
+    overlap = overlap || (span.from + 1) % m != span.to;
+    spans.push_back(span);
+  }
+  if (!overlap) {
+    return std::nullopt;
+  }
+  // How many pieces cover each slot, slot k running from angle k to k + 1.
+  std::vector<int> change(m + 1, 0);
+  for (const Span& span : spans) {
+    ++change[span.from];
+    --change[span.to];
+    if (span.to < span.from) {
+      ++change[0];
+      --change[m];
+    }
+  }
+  std::vector<int> cover(m);
+  std::partial_sum(change.begin(), change.end() - 1, cover.begin());
+  std::vector<ArcRecord> slots;
+  const ArcRecord& first = arcs[group.front()];
+  for (std::size_t j = 0; j < m; ++j) {
+    const std::size_t k = (spans.front().from + j) % m;
+    if (cover[k] > 0) {
+      ArcRecord slot = first;
+      slot.startAngle = angles[k];
+      slot.endAngle = angles[(k + 1) % m];
+      slot.sweep = ArcSweep(slot.startAngle, slot.endAngle);
+      slots.push_back(slot);
+    }
+  }
+  return slots;
+}
+
+}  // namespace
+
+PieceParts CircleSlots(const std::vector<ArcRecord>& arcs) {
+  // The pieces of one "ci" line follow one another: runs of them are
+  // sorted, not every piece.
+  struct Run {
+    decltype(CircleKey(ArcRecord())) key;
+    std::size_t first;
+    std::size_t end;
+  };
+  std::vector<Run> runs;
+  for (std::size_t p = 0; p < arcs.size(); ++p) {
+    if (!Cuttable(arcs[p])) {
+      continue;
+    }
+    if (!runs.empty() && runs.back().end == p && runs.back().key == CircleKey(arcs[p])) {
+      runs.back().end = p + 1;
+    } else {
+      runs.push_back({CircleKey(arcs[p]), p, p + 1});
+    }
+  }
+  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+    return a.key < b.key || (a.key == b.key && a.first < b.first);
+  });
+  std::vector<std::size_t> order;
+  std::vector<std::size_t> runOf;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    for (std::size_t p = runs[r].first; p < runs[r].end; ++p) {
+      order.push_back(p);
+      runOf.push_back(r);
+    }
+  }
+  PieceParts parts(arcs.size());
+  bool changed = false;
+  std::vector<std::size_t> group;
+  for (std::size_t k = 0; k < order.size();) {
+    group.clear();
+    std::size_t end = k;
+    while (end < order.size() && runs[runOf[end]].key == runs[runOf[k]].key) {
+      group.push_back(order[end++]);
+    }
+    // One line's pieces of at most a turn follow one another without overlap.
+    const bool oneLine = runOf[k] == runOf[end - 1];
+    k = end;
+    if (group.size() < 2 || (oneLine && TurnsAtMostOnce(arcs, group))) {
+      continue;
+    }
+    std::optional<std::vector<ArcRecord>> slots = Slots(arcs, group);
+    if (!slots) {
+      continue;
+    }
+    changed = true;
+    parts[group.front()] = std::move(*slots);
+    for (std::size_t j = 1; j < group.size(); ++j) {
+      parts[group[j]] = std::vector<ArcRecord>();
+    }
+  }
+  if (!changed) {
+    parts.clear();
+  }
+  return parts;
+}
+
+}  // namespace kanvo4::faces

@@ -1,0 +1,29 @@
+#include "faces/arcs/TangentApex.h"
+
+#include <cmath>
+
+#include "geometry/Codes.h"
+#include "geometry/LineIntersection.h"
+#include "geometry/Trigonometry.h"
+
+namespace kanvo4::faces {
+
+std::optional<Vec2> TangentApex(const ArcRecord& piece) {
+  if (!(piece.sweep > 0.0 && piece.sweep < 180.0)) {
+    return std::nullopt;
+  }
+  // The platform-independent cosine keeps the apex's bytes the same everywhere.
+  const double scale = 1.0 / Cosine(piece.sweep * 0.5 * DEG_TO_RAD);
+  const Vec2 apex(piece.centre.x + (piece.arcMid.x - piece.centre.x) * scale,
+                  piece.centre.y + (piece.arcMid.y - piece.centre.y) * scale);
+  // Where the peeling engine finds the same point to the last few bits, its
+  // value is taken, so that its fill of a round hole can be kept byte for byte.
+  const Vec2 peeling = TangentCrossing(piece, piece.chord.start);
+  if (peeling.x != NO_POINT &&
+      std::hypot(peeling.x - apex.x, peeling.y - apex.y) <= APEX_AGREEMENT * piece.radius) {
+    return peeling;
+  }
+  return apex;
+}
+
+}  // namespace kanvo4::faces

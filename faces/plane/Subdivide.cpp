@@ -1,0 +1,497 @@
+// The one file that compiles the triangulation library: everything else
+// works on the plain Subdivision it gives.
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/MP_Float.h>
+#include <CGAL/Quotient.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+#include "faces/plane/CloseEnds.h"
+#include "faces/plane/CutSegments.h"
+#include "faces/plane/Subdivision.h"
+#include "faces/plane/TraceChain.h"
+
+namespace kanvo4::faces {
+
+namespace {
+
+// The kernel under a name of our own, so that the crossing below is the one
+// the triangulation finds for it.
+struct Kernel : CGAL::Exact_predicates_inexact_constructions_kernel {};
+
+}  // namespace
+}  // namespace kanvo4::faces
+
+// Point location walks with plain double orientations first and lets the
+// exact walk finish from there, as it does for the kernel this one renames:
+// three times fewer exact tests, the same face found.
+namespace CGAL {
+template <>
+struct Triangulation_structural_filtering_traits<kanvo4::faces::Kernel> {
+  using Use_structural_filtering_tag = Tag_true;
+};
+}  // namespace CGAL
+
+namespace kanvo4::faces {
+namespace {
+
+using Point = Kernel::Point_2;
+
+// Where two constraints cross, when the rounded crossing lies outside both
+// triangles at it. CGAL 5.5's own exact crossing has a wrong sign (a point
+// far off, or without GMP not a number at all); the triangulation takes this
+// one instead, found through its argument (the kernel) as a better match.
+// Exact sums and products, one rounding at the end.
+Point almost_exact_intersection(const Kernel&, const Point& a, const Point& b, const Point& c,
+                                const Point& d) {
+  using CGAL::MP_Float;
+  const MP_Float abx = MP_Float(b.x()) - MP_Float(a.x());
+  const MP_Float aby = MP_Float(b.y()) - MP_Float(a.y());
+  const MP_Float cdx = MP_Float(d.x()) - MP_Float(c.x());
+  const MP_Float cdy = MP_Float(d.y()) - MP_Float(c.y());
+  const MP_Float acx = MP_Float(c.x()) - MP_Float(a.x());
+  const MP_Float acy = MP_Float(c.y()) - MP_Float(a.y());
+  // a + t (b - a) with t = det(c - a, d - c) / det(b - a, d - c).
+  const MP_Float num = acx * cdy - acy * cdx;
+  const MP_Float den = abx * cdy - aby * cdx;
+  if (CGAL::is_zero(den)) {
+    return CGAL::midpoint(c, d);
+  }
+  const MP_Float x = MP_Float(a.x()) * den + num * abx;
+  const MP_Float y = MP_Float(a.y()) * den + num * aby;
+  return Point(CGAL::to_double(CGAL::Quotient<MP_Float>(x, den)),
+               CGAL::to_double(CGAL::Quotient<MP_Float>(y, den)));
+}
+
+constexpr std::int32_t NO_FACE = -1;
+constexpr std::int32_t NO_WALL = -1;
+
+// A triangle's face, and the wall number of each constrained side.
+struct FaceInfo {
+  std::int32_t face = NO_FACE;
+  std::array<std::int32_t, 3> wall{NO_WALL, NO_WALL, NO_WALL};
+  // Its place among the bounded triangles, once listed.
+  std::int32_t triangle = NO_TRIANGLE;
+};
+
+using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<std::int32_t, Kernel>;
+using FaceBase = CGAL::Constrained_triangulation_face_base_2<
+    Kernel, CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>>;
+using Tds = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
+// Exact predicates with crossing constraints.
+using Triangulation =
+    CGAL::Constrained_Delaunay_triangulation_2<Kernel, Tds, CGAL::Exact_predicates_tag>;
+using VertexHandle = Triangulation::Vertex_handle;
+using FaceHandle = Triangulation::Face_handle;
+using TriangulationEdge = Triangulation::Edge;
+
+constexpr std::int32_t UNBOUNDED_FACE = 0;
+// Rounds of moving ends onto nearby segments; one is the rule, more are
+// needed only where several ends crowd one segment.
+constexpr int SNAP_ROUNDS = 4;
+
+Point ToPoint(const Vec2& v) { return Point(v.x, v.y); }
+Vec2 ToVec2(const Point& p) { return Vec2(p.x(), p.y()); }
+
+bool Less(const Point& a, const Point& b) {
+  return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+}
+
+// The distinct ends of the segments, sorted.
+std::vector<Point> DistinctEnds(const std::vector<Segment>& segments) {
+  std::vector<Point> points;
+  points.reserve(segments.size() * 2);
+  for (const Segment& s : segments) {
+    points.push_back(ToPoint(s.from));
+    points.push_back(ToPoint(s.to));
+  }
+  std::sort(points.begin(), points.end(), Less);
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
+}
+
+std::size_t IndexOf(const std::vector<Point>& points, const Vec2& v) {
+  const Point p = ToPoint(v);
+  return static_cast<std::size_t>(std::lower_bound(points.begin(), points.end(), p, Less) -
+                                  points.begin());
+}
+
+// Inserted along a space-filling curve, so each walk to the next point is short.
+std::vector<VertexHandle> InsertPoints(Triangulation& t, const std::vector<Point>& points) {
+  // The property map takes the address of the first point.
+  if (points.empty()) {
+    return {};
+  }
+  std::vector<std::size_t> order(points.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  using Map = CGAL::Pointer_property_map<Point>::const_type;
+  using Traits = CGAL::Spatial_sort_traits_adapter_2<Kernel, Map>;
+  CGAL::spatial_sort(order.begin(), order.end(), Traits(CGAL::make_property_map(points)));
+  std::vector<VertexHandle> handles(points.size());
+  FaceHandle hint;
+  for (const std::size_t k : order) {
+    handles[k] = t.insert(points[k], hint);
+    hint = handles[k]->face();
+  }
+  return handles;
+}
+
+// A triangulation of the segments and each segment's end vertices.
+struct Built {
+  Triangulation t;
+  std::vector<VertexHandle> from;
+  std::vector<VertexHandle> to;
+  // The constrained edges by wall number, once numbered.
+  std::vector<TriangulationEdge> walls;
+};
+
+// Segments laid before on the same two ends (a circle of many turns draws
+// each chord hundreds of times): laying them again would add nothing.
+std::vector<bool> Repeated(const std::vector<std::pair<std::size_t, std::size_t>>& ends) {
+  // Each pair of ends as one number (fewer than 2^32 distinct ends), with
+  // its place: sorted, repeats follow their first.
+  std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+  keys.reserve(ends.size());
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    const auto [low, high] = std::minmax(ends[k].first, ends[k].second);
+    keys.emplace_back((static_cast<std::uint64_t>(low) << 32) | static_cast<std::uint64_t>(high), k);
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<bool> repeated(ends.size(), false);
+  for (std::size_t k = 1; k < keys.size(); ++k) {
+    repeated[keys[k].second] = keys[k].first == keys[k - 1].first;
+  }
+  return repeated;
+}
+
+// The segments' distinct ends, sorted, and each segment end's place among
+// them (2k, 2k + 1), when known; otherwise found here.
+struct KnownEnds {
+  const std::vector<Vec2>* distinct = nullptr;
+  const std::vector<std::uint32_t>* index = nullptr;
+};
+
+void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) {
+  std::vector<Point> points;
+  std::vector<std::pair<std::size_t, std::size_t>> ends;
+  ends.reserve(segments.size());
+  if (known.distinct != nullptr) {
+    points.reserve(known.distinct->size());
+    for (const Vec2& v : *known.distinct) {
+      points.push_back(ToPoint(v));
+    }
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+      ends.emplace_back((*known.index)[2 * k], (*known.index)[2 * k + 1]);
+    }
+  } else {
+    points = DistinctEnds(segments);
+    for (const Segment& s : segments) {
+      ends.emplace_back(IndexOf(points, s.from), IndexOf(points, s.to));
+    }
+  }
+  const std::vector<VertexHandle> handles = InsertPoints(built.t, points);
+  const std::vector<bool> repeated = Repeated(ends);
+  built.from.reserve(segments.size());
+  built.to.reserve(segments.size());
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    const VertexHandle a = handles[ends[k].first];
+    const VertexHandle b = handles[ends[k].second];
+    built.from.push_back(a);
+    built.to.push_back(b);
+    if (a != b && !repeated[k]) {
+      built.t.insert_constraint(a, b);
+      if (built.t.number_of_vertices() > MAX_SUBDIVISION_CORNERS) {
+        throw FigureTooComplex();
+      }
+    }
+  }
+}
+
+// Numbers the constrained edges, in the order finite_edges gives them, on
+// both triangles beside each, and lists them in that order.
+// A triangulation is labelled once, after it is built: every triangle's
+// info is still as constructed (no wall, no face).
+void LabelWalls(Built& built) {
+  Triangulation& t = built.t;
+  for (const TriangulationEdge& edge : t.finite_edges()) {
+    if (t.is_constrained(edge)) {
+      const FaceHandle f = edge.first;
+      const int i = edge.second;
+      const auto wall = static_cast<std::int32_t>(built.walls.size());
+      f->info().wall[static_cast<std::size_t>(i)] = wall;
+      f->neighbor(i)->info().wall[static_cast<std::size_t>(t.mirror_index(f, i))] = wall;
+      built.walls.push_back(edge);
+    }
+  }
+}
+
+std::int32_t WallOf(const TriangulationEdge& e) {
+  return e.first->info().wall[static_cast<std::size_t>(e.second)];
+}
+
+// The walls segment k runs along, in order, or false when it cannot be
+// followed.
+bool TraceSegment(const Built& built, std::size_t k, std::vector<TriangulationEdge>& edges) {
+  edges.clear();
+  if (built.from[k] == built.to[k]) {
+    return true;
+  }
+  return TraceChain(built.t, built.from[k], built.to[k], built.t.number_of_vertices(), edges);
+}
+
+// Where vertex v lies within `distance` of the inside of the segment a-b.
+bool NearInside(const Point& a, const Point& b, const Point& v, double distance) {
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double vx = v.x() - a.x();
+  const double vy = v.y() - a.y();
+  const double lengthSquared = dx * dx + dy * dy;
+  const double along = vx * dx + vy * dy;
+  if (!(along > 0.0 && along < lengthSquared)) {
+    return false;
+  }
+  const double cross = dx * vy - dy * vx;
+  return cross * cross < distance * distance * lengthSquared;
+}
+
+// Marks the segments' own ends with 1, crossings with 0.
+void MarkEnds(Built& built) {
+  for (const VertexHandle v : built.t.finite_vertex_handles()) {
+    v->info() = 0;
+  }
+  for (std::size_t k = 0; k < built.from.size(); ++k) {
+    built.from[k]->info() = 1;
+    built.to[k]->info() = 1;
+  }
+}
+
+// Segment ends lying close to, but not on, a wall of a triangle they belong
+// to, by wall.
+std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distance) {
+  MarkEnds(built);
+  const Triangulation& t = built.t;
+  std::vector<std::pair<std::int32_t, Point>> near;
+  for (std::size_t wall = 0; wall < built.walls.size(); ++wall) {
+    const auto [f, i] = built.walls[wall];
+    // The corner facing the wall on either side, the wall seen from there
+    // (counter-clockwise in that triangle: rounding differs either way).
+    const FaceHandle g = f->neighbor(i);
+    const int j = t.mirror_index(f, i);
+    for (const auto& [face, k] : {std::pair(f, i), std::pair(g, j)}) {
+      const VertexHandle v = face->vertex(k);
+      if (!t.is_infinite(v) && v->info() == 1 &&
+          NearInside(face->vertex(Triangulation::ccw(k))->point(),
+                     face->vertex(Triangulation::cw(k))->point(), v->point(), distance)) {
+        near.emplace_back(static_cast<std::int32_t>(wall), v->point());
+      }
+    }
+  }
+  return near;
+}
+
+// Segment ends lying close to, but not on, a wall of a triangle they belong
+// to: each gives a cut of every segment along that wall. Crossings are left
+// where they are: bending a segment through a computed crossing makes the
+// next triangulation meet near-coincident crossings.
+std::vector<Cut> NearCuts(Built& built, double distance) {
+  LabelWalls(built);
+  const std::vector<std::pair<std::int32_t, Point>> near = NearEnds(built, distance);
+  std::vector<Cut> cuts;
+  if (near.empty()) {
+    return cuts;
+  }
+  std::vector<TriangulationEdge> edges;
+  for (std::size_t k = 0; k < built.from.size(); ++k) {
+    TraceSegment(built, k, edges);
+    for (const TriangulationEdge& e : edges) {
+      const std::int32_t wall = WallOf(e);
+      auto at = std::lower_bound(near.begin(), near.end(), wall,
+                                 [](const auto& p, std::int32_t w) { return p.first < w; });
+      for (; at != near.end() && at->first == wall; ++at) {
+        cuts.push_back({static_cast<std::int32_t>(k), ToVec2(at->second)});
+      }
+    }
+  }
+  return cuts;
+}
+
+void FloodFace(FaceHandle seed, std::int32_t face, std::vector<FaceHandle>& stack) {
+  seed->info().face = face;
+  stack.push_back(seed);
+  while (!stack.empty()) {
+    const FaceHandle f = stack.back();
+    stack.pop_back();
+    for (int i = 0; i < 3; ++i) {
+      const FaceHandle g = f->neighbor(i);
+      if (!f->is_constrained(i) && g->info().face == NO_FACE) {
+        g->info().face = face;
+        stack.push_back(g);
+      }
+    }
+  }
+}
+
+// Numbers the faces, the unbounded one (with every infinite triangle) first.
+std::int32_t LabelFaces(Triangulation& t) {
+  std::vector<FaceHandle> stack;
+  FloodFace(t.infinite_face(), UNBOUNDED_FACE, stack);
+  std::int32_t count = 1;
+  for (const FaceHandle f : t.all_face_handles()) {
+    if (f->info().face == NO_FACE) {
+      FloodFace(f, count++, stack);
+    }
+  }
+  return count;
+}
+
+std::int32_t LabelVertices(Triangulation& t, std::vector<Vec2>& places) {
+  places.clear();
+  places.reserve(t.number_of_vertices());
+  std::int32_t count = 0;
+  for (const VertexHandle v : t.finite_vertex_handles()) {
+    v->info() = count++;
+    places.push_back(ToVec2(v->point()));
+  }
+  return count;
+}
+
+// The walls around each vertex, counter-clockwise, as the triangulation
+// turns around it: rings are followed from wall to wall with no angles
+// computed.
+void DescribeAround(const Built& built, Subdivision& result) {
+  const Triangulation& t = built.t;
+  result.aroundStart.assign(static_cast<std::size_t>(result.vertexCount) + 1, 0);
+  result.around.reserve(2 * built.walls.size());
+  std::size_t v = 0;
+  for (const VertexHandle vertex : t.finite_vertex_handles()) {
+    Triangulation::Edge_circulator edge = t.incident_edges(vertex);
+    const Triangulation::Edge_circulator first = edge;
+    do {
+      if (t.is_constrained(*edge)) {
+        result.around.push_back(WallOf(*edge));
+      }
+    } while (++edge != first);
+    result.aroundStart[++v] = result.around.size();
+  }
+}
+
+// Triangles and walls, the walls in the order LabelWalls numbered them.
+void DescribeFaces(const Built& built, Subdivision& result) {
+  const Triangulation& t = built.t;
+  result.triangles.reserve(t.number_of_faces());
+  result.triangleFaces.reserve(t.number_of_faces());
+  for (const FaceHandle f : t.finite_face_handles()) {
+    f->info().triangle = static_cast<std::int32_t>(result.triangles.size());
+    result.triangles.push_back(
+        {ToVec2(f->vertex(0)->point()), ToVec2(f->vertex(1)->point()), ToVec2(f->vertex(2)->point())});
+    result.triangleFaces.push_back(f->info().face);
+  }
+  result.walls.reserve(built.walls.size());
+  for (const auto& [f, i] : built.walls) {
+    const FaceHandle g = f->neighbor(i);
+    result.walls.push_back({f->info().face, g->info().face,
+                            f->vertex(Triangulation::ccw(i))->info(),
+                            f->vertex(Triangulation::cw(i))->info(), f->info().triangle,
+                            g->info().triangle});
+  }
+}
+
+// The runs of the traced origins, by origin and in segment order.
+void DescribeRuns(const Built& built, const std::vector<Segment>& segments,
+                  const std::vector<bool>& traceOrigin, Subdivision& result) {
+  const std::size_t origins = traceOrigin.size();
+  std::vector<std::pair<std::int32_t, Run>> traced;
+  std::vector<TriangulationEdge> edges;
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const auto origin = static_cast<std::size_t>(segments[k].origin);
+    if (!traceOrigin[origin]) {
+      continue;
+    }
+    if (!TraceSegment(built, k, edges)) {
+      result.untraced[origin] = true;
+      continue;
+    }
+    VertexHandle at = built.from[k];
+    for (const TriangulationEdge& e : edges) {
+      const VertexHandle start = e.first->vertex(Triangulation::ccw(e.second));
+      const std::int32_t wall = WallOf(e);
+      const bool forward = result.walls[static_cast<std::size_t>(wall)].fromVertex == at->info();
+      traced.push_back({segments[k].origin, {wall, forward}});
+      at = start == at ? e.first->vertex(Triangulation::cw(e.second)) : start;
+    }
+  }
+  result.runStart.assign(origins + 1, 0);
+  for (const auto& [origin, run] : traced) {
+    ++result.runStart[static_cast<std::size_t>(origin) + 1];
+  }
+  for (std::size_t k = 0; k < origins; ++k) {
+    result.runStart[k + 1] += result.runStart[k];
+  }
+  result.runs.resize(traced.size());
+  std::vector<std::size_t> next(result.runStart.begin(), result.runStart.end() - 1);
+  for (const auto& [origin, run] : traced) {
+    result.runs[next[static_cast<std::size_t>(origin)]++] = run;
+  }
+}
+
+Subdivision Describe(Built& built, const std::vector<Segment>& segments,
+                     const std::vector<bool>& traceOrigin) {
+  Subdivision result;
+  result.untraced.assign(traceOrigin.size(), false);
+  result.runStart.assign(traceOrigin.size() + 1, 0);
+  Triangulation& t = built.t;
+  if (t.dimension() < 2) {
+    // All ends on one line: nothing is enclosed.
+    return result;
+  }
+  result.vertexCount = LabelVertices(t, result.vertices);
+  // NearCuts may have numbered the walls; where it found none, numbering
+  // again finds none either.
+  if (built.walls.empty()) {
+    LabelWalls(built);
+  }
+  result.faceCount = LabelFaces(t);
+  DescribeFaces(built, result);
+  DescribeAround(built, result);
+  DescribeRuns(built, segments, traceOrigin, result);
+  return result;
+}
+
+}  // namespace
+
+Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
+                      const std::vector<bool>& traceOrigin, double snapDistance) {
+  std::vector<bool> trace = traceOrigin;
+  trace.resize(static_cast<std::size_t>(originCount), false);
+  std::vector<Vec2> distinct;
+  std::vector<std::uint32_t> endIndex;
+  segments = JoinCloseEnds(std::move(segments), snapDistance, distinct, endIndex);
+  for (int round = 0;; ++round) {
+    Built built;
+    Build(segments, round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{}, built);
+    if (round < SNAP_ROUNDS && built.t.dimension() == 2) {
+      const std::vector<Cut> cuts = NearCuts(built, snapDistance);
+      if (!cuts.empty()) {
+        segments = CutSegments(std::move(segments), cuts);
+        continue;
+      }
+    }
+    return Describe(built, segments, trace);
+  }
+}
+
+int Orientation(const Vec2& a, const Vec2& b, const Vec2& c) {
+  return static_cast<int>(CGAL::orientation(ToPoint(a), ToPoint(b), ToPoint(c)));
+}
+
+}  // namespace kanvo4::faces

@@ -1,0 +1,171 @@
+#include "faces/rings/FilledArea.h"
+
+#include <cstddef>
+#include <numeric>
+#include <optional>
+#include <utility>
+
+#include "faces/rings/RingParity.h"
+#include "faces/plane/UnionFind.h"
+
+namespace kanvo4::faces {
+
+namespace {
+
+constexpr std::int32_t NOT_REACHED = -1;
+
+Border BorderOf(bool left, bool right) {
+  if (left == right) {
+    return Border::NONE;
+  }
+  return left ? Border::FILL_LEFT : Border::FILL_RIGHT;
+}
+
+// One border for the whole origin, or MIXED where its pieces disagree.
+Border BorderAlong(const Subdivision& plane, std::size_t origin, const std::vector<bool>& filled) {
+  if (plane.untraced[origin]) {
+    return Border::MIXED;
+  }
+  const std::size_t begin = plane.runStart[origin];
+  const std::size_t end = plane.runStart[origin + 1];
+  if (begin == end) {
+    return Border::NONE;
+  }
+  const auto sideOf = [&](const Run& run) {
+    const Wall& w = plane.walls[static_cast<std::size_t>(run.wall)];
+    const bool left = filled[static_cast<std::size_t>(run.forward ? w.leftFace : w.rightFace)];
+    const bool right = filled[static_cast<std::size_t>(run.forward ? w.rightFace : w.leftFace)];
+    return BorderOf(left, right);
+  };
+  const Border first = sideOf(plane.runs[begin]);
+  for (std::size_t k = begin; k < end; ++k) {
+    if (sideOf(plane.runs[k]) != first) {
+      return Border::MIXED;
+    }
+  }
+  return first;
+}
+
+// Whether an enclosing origin runs along each wall.
+std::vector<bool> EnclosingWalls(const Subdivision& plane, const std::vector<OriginRole>& roles) {
+  std::vector<bool> encloses(plane.walls.size(), false);
+  for (std::size_t origin = 0; origin < roles.size(); ++origin) {
+    if (!roles[origin].encloses) {
+      continue;
+    }
+    for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
+      encloses[static_cast<std::size_t>(plane.runs[k].wall)] = true;
+    }
+  }
+  return encloses;
+}
+
+// The faces the enclosing walls alone make, each named by the faces it is
+// cut into, with the unbounded one 0.
+std::vector<std::int32_t> EnclosedFaces(const Subdivision& plane, const std::vector<bool>& encloses,
+                                        std::int32_t& count) {
+  UnionFind sets(static_cast<std::size_t>(plane.faceCount));
+  for (std::size_t k = 0; k < plane.walls.size(); ++k) {
+    if (!encloses[k]) {
+      sets.Unite(static_cast<std::size_t>(plane.walls[k].leftFace),
+                 static_cast<std::size_t>(plane.walls[k].rightFace));
+    }
+  }
+  std::vector<std::int32_t> number(static_cast<std::size_t>(plane.faceCount), NOT_REACHED);
+  std::vector<std::int32_t> of(number.size());
+  count = 0;
+  for (std::size_t f = 0; f < number.size(); ++f) {
+    std::int32_t& n = number[sets.Find(f)];
+    if (n == NOT_REACHED) {
+      n = count++;
+    }
+    of[f] = n;
+  }
+  return of;
+}
+
+// The circles whose enclosing chords run along each wall.
+std::vector<WallCircles> CirclesOfWalls(const Subdivision& plane,
+                                        const std::vector<OriginRole>& roles) {
+  std::vector<WallCircles> circles(plane.walls.size());
+  for (std::size_t origin = 0; origin < roles.size(); ++origin) {
+    if (!roles[origin].encloses) {
+      continue;
+    }
+    for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
+      circles[static_cast<std::size_t>(plane.runs[k].wall)].Add(roles[origin].circle);
+    }
+  }
+  return circles;
+}
+
+bool AnyCircles(const std::vector<OriginRole>& roles) {
+  for (const OriginRole& role : roles) {
+    if (role.circle != NO_CIRCLE) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<OriginRole>& roles,
+                                    const std::vector<bool>& counts,
+                                    const std::vector<std::int32_t>& faceOf,
+                                    std::int32_t faceCount) {
+  if (AnyCircles(roles)) {
+    const std::optional<OpenedPlane> opened =
+        OpenPinches(plane, counts, CirclesOfWalls(plane, roles));
+    if (opened) {
+      return FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
+                           opened->counts, faceOf, faceCount);
+    }
+  }
+  return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount);
+}
+
+bool AllEnclose(const std::vector<OriginRole>& roles) {
+  for (const OriginRole& role : roles) {
+    if (!role.encloses) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
+                    double snapDistance) {
+  const bool allEnclose = AllEnclose(roles);
+  std::vector<bool> trace(roles.size());
+  for (std::size_t k = 0; k < roles.size(); ++k) {
+    trace[k] = roles[k].traced || !allEnclose;
+  }
+  FilledArea area;
+  area.plane =
+      Subdivide(std::move(segments), static_cast<std::int32_t>(roles.size()), trace, snapDistance);
+  const Subdivision& plane = area.plane;
+  // Where every origin encloses, every wall counts and no faces merge.
+  std::vector<bool> counts(plane.walls.size(), true);
+  std::int32_t faceCount = plane.faceCount;
+  std::vector<std::int32_t> faceOf(static_cast<std::size_t>(faceCount));
+  std::iota(faceOf.begin(), faceOf.end(), 0);
+  if (!allEnclose) {
+    counts = EnclosingWalls(plane, roles);
+    faceOf = EnclosedFaces(plane, counts, faceCount);
+  }
+  const std::vector<bool> odd = FilledWithPinches(plane, roles, counts, faceOf, faceCount);
+  area.filled.resize(static_cast<std::size_t>(plane.faceCount));
+  for (std::size_t f = 0; f < area.filled.size(); ++f) {
+    area.filled[f] = odd[static_cast<std::size_t>(faceOf[f])];
+  }
+  area.borders.assign(roles.size(), Border::NONE);
+  for (std::size_t k = 0; k < roles.size(); ++k) {
+    if (roles[k].traced) {
+      area.borders[k] = BorderAlong(plane, k, area.filled);
+    }
+  }
+  return area;
+}
+
+}  // namespace kanvo4::faces

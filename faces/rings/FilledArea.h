@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "faces/rings/Pinches.h"
+#include "faces/plane/Subdivision.h"
+
+namespace kanvo4::faces {
+
+// How an origin's segments border the filled area, seen along the origin.
+enum class Border : std::uint8_t {
+  NONE,        // the same fill on both sides all along, or no length
+  FILL_LEFT,   // filled on the left only, all along
+  FILL_RIGHT,  // filled on the right only, all along
+  MIXED,       // its pieces differ
+};
+
+// What one origin's segments are to the fill.
+struct OriginRole {
+  // A line or chord of the figure: it encloses areas. Otherwise (a piece's
+  // tangents) it only cuts the plane finer.
+  bool encloses = true;
+  // Whether its runs and border are wanted.
+  bool traced = false;
+  // The circle it is a chord of (one number per circle), or NO_CIRCLE.
+  std::int32_t circle = NO_CIRCLE;
+};
+
+struct FilledArea {
+  // The plane cut by all segments, the runs of the traced origins in it.
+  Subdivision plane;
+  // Per face of the plane: filled by the enclosing origins alone.
+  std::vector<bool> filled;
+  // Indexed by origin; NONE for origins not traced.
+  std::vector<Border> borders;
+};
+
+// Takes segments as Subdivide does, with one role per origin. Gives the area
+// the enclosing origins fill: a face of the plane they cut is filled when an
+// odd number of faces' outer rings enclose it (see FilledByRings), circles
+// that touch inside one another parted where they run together (see
+// OpenPinches); the other origins cut it into finer faces that share its
+// fill.
+FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
+                    double snapDistance);
+
+}  // namespace kanvo4::faces

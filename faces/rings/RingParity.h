@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "faces/plane/Subdivision.h"
+
+namespace kanvo4::faces {
+
+// The parts of a subdivision that rings are followed on: its vertices, its
+// walls and the walls around each vertex, counter-clockwise.
+struct RingPlane {
+  const std::vector<Vec2>& vertices;
+  const std::vector<Wall>& walls;
+  const std::vector<std::size_t>& aroundStart;
+  const std::vector<std::int32_t>& around;
+};
+
+// Takes a plane, the walls that count (the others are passed through as if
+// absent) and the face each of its faces belongs to once only those walls
+// cut the plane (0 the unbounded one, `faceCount` in all).
+// Gives, per such face, whether it is filled: each bounded face has one
+// outer ring, the boundary around it split where it touches itself at a
+// vertex, and walls with the same face on both sides (tails, stray lines,
+// bridges from a ring to a hole) in no ring; a face is filled when an odd
+// number of faces' outer rings enclose it. Linear in the walls, but for the
+// exact orientation of each ring.
+std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>& counts,
+                                const std::vector<std::int32_t>& faceOf, std::int32_t faceCount);
+
+// The same with every wall counting and the subdivision's own faces.
+std::vector<bool> FilledByRings(const Subdivision& plane);
+
+RingPlane RingPlaneOf(const Subdivision& plane);
+
+}  // namespace kanvo4::faces
