@@ -766,6 +766,54 @@ void LinesAcrossArcSegments(Figures& figures) {
   Add(figures, "line-across-chord-not-arc-4", tail);
 }
 
+// Rings made to be degenerate: of no area, joined by a bridge of no length,
+// pinched where lines cross, a hole with thousands of leaders.
+void DegenerateRings(Figures& figures) {
+  CorpusText flat;
+  flat.Polygon(kPlate);
+  flat.Polygon({{20, 20}, {40, 20}, {30, 20}});  // a ring folded onto one line
+  flat.Polygon({{60, 30}, {70, 40}, {80, 50}, {70, 40}});
+  Add(figures, "ring-of-no-area-1", flat);
+  CorpusText pointBridge;
+  pointBridge.Polygon(kPlate);
+  pointBridge.Polygon(Rectangle(40, 20, 60, 40));
+  pointBridge.Line({40, 30}, {40, 30});
+  pointBridge.Line({60, 30}, {60.00001, 30});  // shorter than the ends' joining distance
+  Add(figures, "bridge-of-no-length-1", pointBridge);
+  // Two squares pinched at a point where two long lines cross.
+  CorpusText crossing;
+  crossing.Polygon(kPlate);
+  crossing.Polygon({{30, 10}, {50, 30}, {30, 50}, {10, 30}});
+  crossing.Polygon({{70, 10}, {90, 30}, {70, 50}, {50, 30}});
+  crossing.Line({40, 20}, {60, 40});
+  crossing.Line({40, 40}, {60, 20});
+  Add(figures, "pinch-at-a-crossing-1", crossing);
+  CorpusText star;
+  star.Polygon(kPlate);
+  star.Polygon({{50, 30}, {70, 20}, {70, 40}});
+  star.Polygon({{50, 30}, {30, 40}, {30, 20}});
+  star.Polygon({{50, 30}, {40, 50}, {60, 50}});
+  Add(figures, "pinch-of-three-holes-1", star);
+  CorpusText leaders;
+  leaders.Polygon(kPlate);
+  leaders.Circle({50, 30}, 15);
+  for (int k = 0; k < 2000; ++k) {
+    const double degrees = 360.0 * k / 2000.0;
+    leaders.Line(OnCircle({50, 30}, 15, degrees), OnCircle({50, 30}, k % 2 == 0 ? 28 : 15.5, degrees));
+  }
+  Add(figures, "thousands-of-leaders-into-a-hole-1", leaders, "/W8");
+  // Leaders from the outline cut the plate into rooms round the hole, and a
+  // hole all of whose surroundings are rooms of their own is one too.
+  CorpusText fromEdge;
+  fromEdge.Polygon(kPlate);
+  fromEdge.Circle({50, 30}, 15);
+  for (int k = 0; k < 500; ++k) {
+    const double x = 100.0 * (k + 0.5) / 500.0;
+    fromEdge.Line({x, k % 2 == 0 ? 0.0 : 60.0}, OnCircle({50, 30}, 15, k % 2 == 0 ? 270.0 : 90.0));
+  }
+  Add(figures, "leaders-from-the-edge-into-a-hole-1", fromEdge);
+}
+
 }  // namespace
 
 std::vector<CorpusFigure> FigureCorpus() {
@@ -790,6 +838,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   DShapes(figures);
   CloseInsideCircles(figures);
   LinesAcrossArcSegments(figures);
+  DegenerateRings(figures);
   return figures;
 }
 

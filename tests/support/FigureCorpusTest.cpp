@@ -31,7 +31,7 @@ TEST(FigureCorpus, IsTheSameEverywhereWithUniqueNames) {
     EXPECT_TRUE(names.insert(figure.name).second) << figure.name;
     EXPECT_FALSE(figure.text.empty()) << figure.name;
   }
-  EXPECT_EQ(Fingerprint(figures), 0x8cb594527f9c1418ULL);
+  EXPECT_EQ(Fingerprint(figures), 0x1b967adc798dd81eULL);
 }
 
 }  // namespace
