@@ -114,7 +114,7 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
                                     std::int32_t faceCount) {
   if (AnyCircles(roles)) {
     const std::optional<OpenedPlane> opened =
-        OpenPinches(plane, counts, CirclesOfWalls(plane, roles));
+        OpenPinches(plane, counts, faceOf, CirclesOfWalls(plane, roles));
     if (opened) {
       return FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
                            opened->counts, faceOf, faceCount);

@@ -146,6 +146,7 @@ void WallCircles::Add(std::int32_t circle) {
 }
 
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
+                                       const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCircles>& circles) {
   const Opener opener(plane, counts, circles);
   std::vector<bool> seen(plane.walls.size(), false);
@@ -169,7 +170,8 @@ std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vect
     // chain; arriving at the end, the circle on the right does.
     const auto left = opener.PartingAt(chain->start, chain->walls.front(), pair);
     const auto right = opener.PartingAt(chain->end, chain->walls.back(), pair);
-    if (!left || !right || left->firstCircle == right->firstCircle || left->face != right->face) {
+    if (!left || !right || left->firstCircle == right->firstCircle ||
+        faceOf[static_cast<std::size_t>(left->face)] != faceOf[static_cast<std::size_t>(right->face)]) {
       continue;
     }
     // The left circle keeps the chain's walls and vertices; the right one

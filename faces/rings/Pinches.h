@@ -31,7 +31,8 @@ struct OpenedPlane {
   std::vector<bool> counts;
 };
 
-// Takes a plane, the walls that count and the circles along each wall.
+// Takes a plane, the walls that count, the face each face belongs to once
+// only those walls cut the plane, and the circles along each wall.
 // Two circles touching inside one another come within the snapping distance
 // of each other near the point they touch, and there run along the same
 // walls: the face between them is pinched to nothing, and its rings would
@@ -44,6 +45,7 @@ struct OpenedPlane {
 // circles cross are left as they are. The walls around a vertex of two
 // walls have no order to keep.
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
+                                       const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCircles>& circles);
 
 }  // namespace kanvo4::faces

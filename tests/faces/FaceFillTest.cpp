@@ -381,20 +381,31 @@ TEST(FaceFill, KeepsTheTangentsOfATinyHoleAtTheHole) {
 // within the snapping distance of that point).
 TEST(FaceFill, KeepsCirclesTouchingFromInsideApart) {
   struct Case {
+    Lines lines;
     std::vector<std::string> circles;
     std::function<bool(const Vec2&)> filled;
   };
   const Case cases[] = {
-      {{"ci 0 0 20", "ci 14 0 6"},
+      {{},
+       {"ci 0 0 20", "ci 14 0 6"},
        [](const Vec2& p) { return Distance(p, {0, 0}) < 20.0 && Distance(p, {14, 0}) > 6.0; }},
-      {{"ci 0 0 30", "ci -18 0 12", "ci -10 0 4"},
+      {{},
+       {"ci 0 0 30", "ci -18 0 12", "ci -10 0 4"},
        [](const Vec2& p) {
          return Distance(p, {0, 0}) < 30.0 &&
                 (Distance(p, {-18, 0}) > 12.0 || Distance(p, {-10, 0}) < 4.0);
        }},
+      // Touching in a chain, the middle circle's tangents cutting the face
+      // between the circles into parts.
+      {Box(0, 0, 12, 10),
+       {"ci 2.5 7 5", "ci 6 7 1.5", "ci 6 7.5 1"},
+       [](const Vec2& p) {
+         const bool plate = InBox(p, 0, 0, 12, 10) || Distance(p, {2.5, 7}) < 5.0;
+         return plate && (Distance(p, {6, 7}) > 1.5 || Distance(p, {6, 7.5}) < 1.0);
+       }},
   };
   for (const Case& c : cases) {
-    const test::FaceFigure figure = test::MakeFaceFigure({}, c.circles);
+    const test::FaceFigure figure = test::MakeFaceFigure(c.lines, c.circles);
     const auto result = FaceFill(figure.edges, figure.arcs);
     ASSERT_TRUE(result.has_value());
     double misplaced = 0.0;
