@@ -111,6 +111,10 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
   for (std::size_t k = 0; k < edges.size(); ++k) {
     layout.segments.push_back(
         {Plain(edges[k].start), Plain(edges[k].end), static_cast<std::int32_t>(k)});
+    // Each line a curve of its own, numbered after the circles.
+    if (anyPieces) {
+      layout.roles[k].curve = static_cast<std::int32_t>(arcs.size() + k);
+    }
   }
   for (std::size_t k = 0; k < edges.size(); ++k) {
     if (pieceOf[k] == NO_PIECE) {
@@ -118,7 +122,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
     }
     const auto p = static_cast<std::size_t>(pieceOf[k]);
     layout.pieces[p].chord = static_cast<std::int32_t>(k);
-    layout.roles[k].circle = circles[p];
+    layout.roles[k].curve = circles[p];
     if (!apexes[p]) {
       continue;
     }

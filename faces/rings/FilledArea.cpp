@@ -84,24 +84,24 @@ std::vector<std::int32_t> EnclosedFaces(const Subdivision& plane, const std::vec
   return of;
 }
 
-// The circles whose enclosing chords run along each wall.
-std::vector<WallCircles> CirclesOfWalls(const Subdivision& plane,
-                                        const std::vector<OriginRole>& roles) {
-  std::vector<WallCircles> circles(plane.walls.size());
+// The curves whose enclosing segments run along each wall.
+std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
+                                      const std::vector<OriginRole>& roles) {
+  std::vector<WallCurves> curves(plane.walls.size());
   for (std::size_t origin = 0; origin < roles.size(); ++origin) {
     if (!roles[origin].encloses) {
       continue;
     }
     for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
-      circles[static_cast<std::size_t>(plane.runs[k].wall)].Add(roles[origin].circle);
+      curves[static_cast<std::size_t>(plane.runs[k].wall)].Add(roles[origin].curve);
     }
   }
-  return circles;
+  return curves;
 }
 
-bool AnyCircles(const std::vector<OriginRole>& roles) {
+bool AnyCurves(const std::vector<OriginRole>& roles) {
   for (const OriginRole& role : roles) {
-    if (role.circle != NO_CIRCLE) {
+    if (role.curve != NO_CURVE) {
       return true;
     }
   }
@@ -112,9 +112,9 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
                                     const std::vector<bool>& counts,
                                     const std::vector<std::int32_t>& faceOf,
                                     std::int32_t faceCount) {
-  if (AnyCircles(roles)) {
+  if (AnyCurves(roles)) {
     const std::optional<OpenedPlane> opened =
-        OpenPinches(plane, counts, faceOf, CirclesOfWalls(plane, roles));
+        OpenPinches(plane, counts, faceOf, CurvesOfWalls(plane, roles));
     if (opened) {
       return FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
                            opened->counts, faceOf, faceCount);

@@ -23,8 +23,9 @@ struct OriginRole {
   bool encloses = true;
   // Whether its runs and border are wanted.
   bool traced = false;
-  // The circle it is a chord of (one number per circle), or NO_CIRCLE.
-  std::int32_t circle = NO_CIRCLE;
+  // The curve it lies on, one number per circle and per line (NO_CURVE when
+  // none are numbered: pinches are then not looked for).
+  std::int32_t curve = NO_CURVE;
 };
 
 struct FilledArea {
@@ -38,8 +39,8 @@ struct FilledArea {
 
 // Takes segments as Subdivide does, with one role per origin. Gives the area
 // the enclosing origins fill: a face of the plane they cut is filled when an
-// odd number of faces' outer rings enclose it (see FilledByRings), circles
-// that touch inside one another parted where they run together (see
+// odd number of faces' outer rings enclose it (see FilledByRings), curves
+// that touch from one side parted where they run together (see
 // OpenPinches); the other origins cut it into finer faces that share its
 // fill.
 FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,

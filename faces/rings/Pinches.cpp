@@ -1,20 +1,12 @@
 #include "faces/rings/Pinches.h"
 
-#include <array>
-#include <cstddef>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
 namespace kanvo4::faces {
 
 namespace {
-
-bool Doubled(const WallCircles& c) { return c.second != NO_CIRCLE && !c.other; }
-
-bool SamePair(const WallCircles& a, const WallCircles& b) {
-  return (a.first == b.first && a.second == b.second) ||
-         (a.first == b.second && a.second == b.first);
-}
 
 // The counted walls around each vertex, counter-clockwise.
 struct Counted {
@@ -40,7 +32,9 @@ std::int32_t OtherEnd(const Wall& w, std::int32_t v) {
   return w.fromVertex == v ? w.toVertex : w.fromVertex;
 }
 
-// A chain of doubled walls, walked from `start` to `end`, through
+bool Pinched(const WallCurves& c) { return c.count >= 2 && !c.more; }
+
+// A chain of pinched walls, walked from `start` to `end`, through
 // `vertices` (start and end included); `forward` where a wall runs the way
 // of the walk.
 struct Chain {
@@ -51,11 +45,19 @@ struct Chain {
   std::vector<std::int32_t> vertices;
 };
 
+// Where the curves of a chain part at one of its ends: counter-clockwise
+// after the chain, each curve's wall going on, and the face after it.
+struct Parting {
+  std::vector<std::int32_t> curves;
+  std::vector<std::int32_t> walls;
+  std::vector<std::int32_t> faces;
+};
+
 class Opener {
  public:
   Opener(const Subdivision& plane, const std::vector<bool>& counts,
-         const std::vector<WallCircles>& circles)
-      : plane_(plane), circles_(circles), counted_(CountedAround(plane, counts)) {}
+         const std::vector<WallCurves>& curves)
+      : plane_(plane), curves_(curves), counted_(CountedAround(plane, counts)) {}
 
   // The chain through wall w, or none where it closes on itself.
   std::optional<Chain> ChainThrough(std::int32_t w, std::vector<bool>& seen) const {
@@ -82,156 +84,211 @@ class Opener {
     return chain;
   }
 
-  // The face between the two circles at a chain's end vertex v, reached by
-  // wall `last`: the circle continuing first counter-clockwise after it, and
-  // the face after that; none unless exactly the two circles go on there.
-  struct Parting {
-    std::int32_t firstCircle;
-    std::int32_t face;
-    // The walls going on, the first circle's first.
-    std::array<std::int32_t, 2> walls;
-  };
-  std::optional<Parting> PartingAt(std::int32_t v, std::int32_t last,
-                                   const WallCircles& pair) const {
+  // None unless exactly the chain's curves go on at v, each along a wall of
+  // its own.
+  std::optional<Parting> PartingAt(std::int32_t v, std::int32_t last) const {
     const auto vertex = static_cast<std::size_t>(v);
-    if (counted_.start[vertex + 1] - counted_.start[vertex] != 3) return std::nullopt;
+    const WallCurves& along = curves_[static_cast<std::size_t>(last)];
+    const std::size_t n = counted_.start[vertex + 1] - counted_.start[vertex];
+    if (n != along.count + 1) return std::nullopt;
     std::size_t place = counted_.start[vertex];
     while (counted_.walls[place] != last) ++place;
-    std::array<std::int32_t, 2> after{};
-    for (std::size_t k = 1; k <= 2; ++k) {
-      after[k - 1] = counted_.walls[counted_.start[vertex] +
-                                    (place - counted_.start[vertex] + k) % 3];
+    Parting parting;
+    for (std::size_t k = 1; k < n; ++k) {
+      const std::int32_t wall =
+          counted_.walls[counted_.start[vertex] + (place - counted_.start[vertex] + k) % n];
+      const WallCurves& on = curves_[static_cast<std::size_t>(wall)];
+      if (on.count != 1 || on.more || !along.Has(on.curves[0]) ||
+          std::find(parting.curves.begin(), parting.curves.end(), on.curves[0]) !=
+              parting.curves.end()) {
+        return std::nullopt;
+      }
+      const Wall& w = plane_.walls[static_cast<std::size_t>(wall)];
+      parting.curves.push_back(on.curves[0]);
+      parting.walls.push_back(wall);
+      parting.faces.push_back(w.fromVertex == v ? w.leftFace : w.rightFace);
     }
-    const WallCircles& a = circles_[static_cast<std::size_t>(after[0])];
-    const WallCircles& b = circles_[static_cast<std::size_t>(after[1])];
-    const bool single = a.second == NO_CIRCLE && !a.other && b.second == NO_CIRCLE && !b.other;
-    const bool ofPair = (a.first == pair.first && b.first == pair.second) ||
-                        (a.first == pair.second && b.first == pair.first);
-    if (!single || !ofPair) return std::nullopt;
-    const Wall& w = plane_.walls[static_cast<std::size_t>(after[0])];
-    return Parting{a.first, w.fromVertex == v ? w.leftFace : w.rightFace, after};
+    return parting;
   }
 
  private:
   static constexpr std::int32_t NO_WALL = -1;
 
-  // The doubled wall that goes on from `at` through vertex v, where the
+  // The pinched wall that goes on from `at` through vertex v, where the
   // chain passes straight through (v has no other counted wall).
   std::int32_t Beyond(std::int32_t v, std::int32_t at) const {
     const auto vertex = static_cast<std::size_t>(v);
     if (counted_.start[vertex + 1] - counted_.start[vertex] != 2) return NO_WALL;
     const std::int32_t a = counted_.walls[counted_.start[vertex]];
     const std::int32_t next = a == at ? counted_.walls[counted_.start[vertex] + 1] : a;
-    const WallCircles& c = circles_[static_cast<std::size_t>(next)];
-    return Doubled(c) && SamePair(c, circles_[static_cast<std::size_t>(at)]) ? next : NO_WALL;
+    const WallCurves& c = curves_[static_cast<std::size_t>(next)];
+    return Pinched(c) && c == curves_[static_cast<std::size_t>(at)] ? next : NO_WALL;
   }
 
   const Subdivision& plane_;
-  const std::vector<WallCircles>& circles_;
+  const std::vector<WallCurves>& curves_;
   Counted counted_;
 };
 
+// The curves from the walk's left to its right, when they part at both
+// ends in that order: they do not cross along the chain.
+bool InOrder(const Parting& start, const Parting& end) {
+  const std::size_t n = start.curves.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (start.curves[k] != end.curves[n - 1 - k]) return false;
+  }
+  return true;
+}
+
+// Whether the faces between neighbouring curves are the same at both ends.
+// Where they differ, the curves touch somewhere along the chain, which
+// parts those faces: the chain stands for that point of touch as it is.
+bool SameFacesBetween(const Parting& start, const Parting& end,
+                      const std::vector<std::int32_t>& faceOf) {
+  const std::size_t n = start.curves.size();
+  // Between curve k and k + 1: after the start's k-th wall, and after the
+  // end's wall of curve k + 1.
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    if (faceOf[static_cast<std::size_t>(start.faces[k])] !=
+        faceOf[static_cast<std::size_t>(end.faces[n - 2 - k])]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Adds the walls around vertices that opening changed or made.
+class NewAround {
+ public:
+  explicit NewAround(std::size_t vertices) : changed_(vertices, false) {}
+
+  void Set(std::int32_t v, std::vector<std::int32_t> walls) {
+    const auto vertex = static_cast<std::size_t>(v);
+    if (vertex < changed_.size()) changed_[vertex] = true;
+    if (lists_.size() <= vertex) lists_.resize(vertex + 1);
+    lists_[vertex] = std::move(walls);
+  }
+
+  void Fill(const Subdivision& plane, OpenedPlane& opened) const {
+    opened.aroundStart.assign(opened.vertices.size() + 1, 0);
+    for (std::size_t v = 0; v < opened.vertices.size(); ++v) {
+      if (v < changed_.size() && !changed_[v]) {
+        opened.around.insert(
+            opened.around.end(),
+            plane.around.begin() + static_cast<std::ptrdiff_t>(plane.aroundStart[v]),
+            plane.around.begin() + static_cast<std::ptrdiff_t>(plane.aroundStart[v + 1]));
+      } else {
+        opened.around.insert(opened.around.end(), lists_[v].begin(), lists_[v].end());
+      }
+      opened.aroundStart[v + 1] = opened.around.size();
+    }
+  }
+
+ private:
+  std::vector<bool> changed_;
+  std::vector<std::vector<std::int32_t>> lists_;
+};
+
+// The leftmost curve keeps the chain's walls and vertices; each other curve
+// gets copies of both, with the faces between the curves on their sides.
+void Open(const Subdivision& plane, const Chain& chain, const Parting& start, const Parting& end,
+          OpenedPlane& opened, NewAround& around) {
+  const std::size_t n = start.curves.size();
+  const std::size_t length = chain.walls.size();
+  // copies[j][k]: curve j's copy of chain wall k; twins[j][k]: of vertex k.
+  std::vector<std::vector<std::int32_t>> copies(n, chain.walls);
+  std::vector<std::vector<std::int32_t>> twins(n, chain.vertices);
+  for (std::size_t j = 1; j < n; ++j) {
+    for (std::size_t k = 0; k < twins[j].size(); ++k) {
+      const std::size_t place = opened.vertices.size();
+      opened.vertices.push_back(opened.vertices[static_cast<std::size_t>(twins[j][k])]);
+      twins[j][k] = static_cast<std::int32_t>(place);
+    }
+    for (std::size_t k = 0; k < length; ++k) {
+      copies[j][k] = static_cast<std::int32_t>(opened.walls.size());
+      Wall copy = plane.walls[static_cast<std::size_t>(chain.walls[k])];
+      copy.fromVertex = twins[j][chain.forward[k] ? k : k + 1];
+      copy.toVertex = twins[j][chain.forward[k] ? k + 1 : k];
+      opened.walls.push_back(copy);
+      opened.counts.push_back(true);
+    }
+  }
+  const auto between = [&](std::size_t j) { return start.faces[j]; };
+  for (std::size_t j = 0; j < n; ++j) {
+    // The faces on the walk's left and right of curve j.
+    for (std::size_t k = 0; k < length; ++k) {
+      const Wall& original = plane.walls[static_cast<std::size_t>(chain.walls[k])];
+      const std::int32_t walkLeft = chain.forward[k] ? original.leftFace : original.rightFace;
+      const std::int32_t walkRight = chain.forward[k] ? original.rightFace : original.leftFace;
+      const std::int32_t left = j == 0 ? walkLeft : between(j - 1);
+      const std::int32_t right = j + 1 == n ? walkRight : between(j);
+      Wall& copy = opened.walls[static_cast<std::size_t>(copies[j][k])];
+      copy.leftFace = chain.forward[k] ? left : right;
+      copy.rightFace = chain.forward[k] ? right : left;
+    }
+    // The curve's walls going on start at its twins of the ends.
+    const std::int32_t startOn = start.walls[j];
+    const std::int32_t endOn = end.walls[n - 1 - j];
+    for (const auto& [wall, from, to] : {std::tuple(startOn, chain.start, twins[j].front()),
+                                         std::tuple(endOn, chain.end, twins[j].back())}) {
+      Wall& on = opened.walls[static_cast<std::size_t>(wall)];
+      (on.fromVertex == from ? on.fromVertex : on.toVertex) = to;
+    }
+    around.Set(twins[j].front(), {copies[j].front(), startOn});
+    around.Set(twins[j].back(), {copies[j].back(), endOn});
+    for (std::size_t k = 1; k < length; ++k) {
+      around.Set(twins[j][k], {copies[j][k - 1], copies[j][k]});
+    }
+  }
+}
+
 }  // namespace
 
-void WallCircles::Add(std::int32_t circle) {
-  if (circle == NO_CIRCLE) {
-    other = true;
-  } else if (first == NO_CIRCLE || first == circle) {
-    first = circle;
-  } else if (second == NO_CIRCLE || second == circle) {
-    second = circle;
-  } else {
-    other = true;
+void WallCurves::Add(std::int32_t curve) {
+  if (Has(curve)) return;
+  if (count == MAX_PINCHED) {
+    more = true;
+    return;
   }
+  curves[count++] = curve;
+  std::sort(curves.begin(), curves.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+bool WallCurves::operator==(const WallCurves& other) const {
+  return count == other.count && more == other.more &&
+         std::equal(curves.begin(), curves.begin() + static_cast<std::ptrdiff_t>(count),
+                    other.curves.begin());
+}
+
+bool WallCurves::Has(std::int32_t curve) const {
+  return std::find(curves.begin(), curves.begin() + static_cast<std::ptrdiff_t>(count), curve) !=
+         curves.begin() + static_cast<std::ptrdiff_t>(count);
 }
 
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
-                                       const std::vector<WallCircles>& circles) {
-  const Opener opener(plane, counts, circles);
+                                       const std::vector<WallCurves>& curves) {
+  const Opener opener(plane, counts, curves);
   std::vector<bool> seen(plane.walls.size(), false);
   OpenedPlane opened{plane.vertices, plane.walls, {}, {}, counts};
-  // New counted walls around the vertices of opened chains, and around the
-  // vertices added for them.
-  std::vector<std::vector<std::int32_t>> aroundNew;
-  std::vector<bool> changed(plane.vertices.size(), false);
-  const auto setAround = [&](std::int32_t v, std::vector<std::int32_t> walls) {
-    const auto vertex = static_cast<std::size_t>(v);
-    if (vertex < changed.size()) changed[vertex] = true;
-    if (aroundNew.size() <= vertex) aroundNew.resize(vertex + 1);
-    aroundNew[vertex] = std::move(walls);
-  };
+  NewAround around(plane.vertices.size());
+  bool any = false;
   for (std::size_t w = 0; w < plane.walls.size(); ++w) {
-    if (seen[w] || !counts[w] || !Doubled(circles[w])) continue;
+    if (seen[w] || !counts[w] || !Pinched(curves[w])) continue;
     const std::optional<Chain> chain = opener.ChainThrough(static_cast<std::int32_t>(w), seen);
     if (!chain) continue;
-    const WallCircles& pair = circles[w];
-    // Leaving the start, the circle on the left goes on first after the
-    // chain; arriving at the end, the circle on the right does.
-    const auto left = opener.PartingAt(chain->start, chain->walls.front(), pair);
-    const auto right = opener.PartingAt(chain->end, chain->walls.back(), pair);
-    if (!left || !right || left->firstCircle == right->firstCircle ||
-        faceOf[static_cast<std::size_t>(left->face)] != faceOf[static_cast<std::size_t>(right->face)]) {
+    // Leaving the start, the curves go on counter-clockwise from the walk's
+    // left to its right; arriving at the end, from its right to its left.
+    const auto start = opener.PartingAt(chain->start, chain->walls.front());
+    const auto end = opener.PartingAt(chain->end, chain->walls.back());
+    if (!start || !end || !InOrder(*start, *end) || !SameFacesBetween(*start, *end, faceOf)) {
       continue;
     }
-    // The left circle keeps the chain's walls and vertices; the right one
-    // gets copies of both, so that the two circles no longer meet.
-    const std::int32_t between = left->face;
-    std::vector<std::int32_t> copies;
-    for (std::size_t k = 0; k < chain->walls.size(); ++k) {
-      const auto c = static_cast<std::size_t>(chain->walls[k]);
-      Wall copy = plane.walls[c];
-      if (chain->forward[k]) {
-        opened.walls[c].rightFace = between;
-        copy.leftFace = between;
-      } else {
-        opened.walls[c].leftFace = between;
-        copy.rightFace = between;
-      }
-      copies.push_back(static_cast<std::int32_t>(opened.walls.size()));
-      opened.walls.push_back(copy);
-      opened.counts.push_back(true);
-    }
-    std::vector<std::int32_t> twins;
-    for (const std::int32_t v : chain->vertices) {
-      twins.push_back(static_cast<std::int32_t>(opened.vertices.size()));
-      opened.vertices.push_back(plane.vertices[static_cast<std::size_t>(v)]);
-    }
-    for (std::size_t k = 0; k < copies.size(); ++k) {
-      Wall& copy = opened.walls[static_cast<std::size_t>(copies[k])];
-      copy.fromVertex = twins[chain->forward[k] ? k : k + 1];
-      copy.toVertex = twins[chain->forward[k] ? k + 1 : k];
-    }
-    // The right circle's walls going on start at the twins of the ends.
-    const std::int32_t startOn = left->walls[1];
-    const std::int32_t endOn = right->walls[0];
-    for (const auto& [wall, from, to] :
-         {std::tuple(startOn, chain->start, twins.front()), std::tuple(endOn, chain->end, twins.back())}) {
-      Wall& on = opened.walls[static_cast<std::size_t>(wall)];
-      (on.fromVertex == from ? on.fromVertex : on.toVertex) = to;
-    }
-    const std::size_t last = chain->walls.size() - 1;
-    setAround(chain->start, {chain->walls.front(), left->walls[0]});
-    setAround(twins.front(), {copies.front(), startOn});
-    setAround(chain->end, {chain->walls.back(), right->walls[1]});
-    setAround(twins.back(), {copies.back(), endOn});
-    for (std::size_t k = 1; k <= last; ++k) {
-      setAround(chain->vertices[k], {chain->walls[k - 1], chain->walls[k]});
-      setAround(twins[k], {copies[k - 1], copies[k]});
-    }
+    Open(plane, *chain, *start, *end, opened, around);
+    any = true;
   }
-  if (opened.walls.size() == plane.walls.size()) return std::nullopt;
-  opened.aroundStart.assign(opened.vertices.size() + 1, 0);
-  for (std::size_t v = 0; v < opened.vertices.size(); ++v) {
-    if (v < changed.size() && !changed[v]) {
-      opened.around.insert(opened.around.end(),
-                           plane.around.begin() + static_cast<std::ptrdiff_t>(plane.aroundStart[v]),
-                           plane.around.begin() + static_cast<std::ptrdiff_t>(plane.aroundStart[v + 1]));
-    } else {
-      opened.around.insert(opened.around.end(), aroundNew[v].begin(), aroundNew[v].end());
-    }
-    opened.aroundStart[v + 1] = opened.around.size();
-  }
+  if (!any) return std::nullopt;
+  around.Fill(plane, opened);
   return opened;
 }
 

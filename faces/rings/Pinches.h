@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,16 +10,19 @@
 
 namespace kanvo4::faces {
 
-inline constexpr std::int32_t NO_CIRCLE = -1;
+inline constexpr std::int32_t NO_CURVE = -1;
 
-// The circles whose chords run along a wall, as far as pinches go: up to
-// two, and whether anything else (a line, a third circle) runs there too.
-struct WallCircles {
-  std::int32_t first = NO_CIRCLE;
-  std::int32_t second = NO_CIRCLE;
-  bool other = false;
+// The curves (one number per circle, and per line) whose segments run along
+// a wall: up to MAX_PINCHED of them, in increasing order, and whether more.
+struct WallCurves {
+  static constexpr std::size_t MAX_PINCHED = 4;
+  std::array<std::int32_t, MAX_PINCHED> curves{};
+  std::size_t count = 0;
+  bool more = false;
 
-  void Add(std::int32_t circle);
+  void Add(std::int32_t curve);
+  bool operator==(const WallCurves& other) const;
+  bool Has(std::int32_t curve) const;
 };
 
 // A plane with its pinches opened: its vertices and walls, and the walls
@@ -32,20 +36,22 @@ struct OpenedPlane {
 };
 
 // Takes a plane, the walls that count, the face each face belongs to once
-// only those walls cut the plane, and the circles along each wall.
-// Two circles touching inside one another come within the snapping distance
-// of each other near the point they touch, and there run along the same
-// walls: the face between them is pinched to nothing, and its rings would
-// run round both circles as one. Gives the plane with each such chain of
-// walls (from a vertex where the two circles come together to one where
-// they part, with nothing else at either) doubled, with its vertices: one
-// copy for each circle, the face between the circles on both copies' inner
-// sides, so that the circles no longer meet there and each circle's ring
-// follows it as drawn; none when there is no such chain. Chains where the
-// circles cross are left as they are. The walls around a vertex of two
-// walls have no order to keep.
+// only those walls cut the plane, and the curves along each wall.
+// A circle touching a line or another circle from one side comes within the
+// snapping distance of it near the point they touch, and there both run
+// along the same walls: the face between them is pinched to nothing, and
+// its rings would run round both as one. Gives the plane with each such
+// chain of walls (from a vertex where two to MAX_PINCHED curves come
+// together to one where they part, with nothing else at either, in the same
+// order from the left) copied with its vertices, one copy for each curve,
+// the face between two neighbouring curves between their copies, so that
+// the curves no longer meet there and each ring follows its curve as drawn;
+// none when there is no such chain. Chains where curves cross, or touch
+// with different faces between them on either side (the chain then stands
+// for the point of touch), are left as they are. The walls around a vertex
+// of two walls have no order to keep.
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
-                                       const std::vector<WallCircles>& circles);
+                                       const std::vector<WallCurves>& curves);
 
 }  // namespace kanvo4::faces

@@ -395,6 +395,10 @@ TEST(FaceFill, KeepsCirclesTouchingFromInsideApart) {
          return Distance(p, {0, 0}) < 30.0 &&
                 (Distance(p, {-18, 0}) > 12.0 || Distance(p, {-10, 0}) < 4.0);
        }},
+      // A round hole touching the outline inside one of its pieces.
+      {Box(0, 0, 20, 10),
+       {"ci 10 6 4 30 390 1 0"},
+       [](const Vec2& p) { return InBox(p, 0, 0, 20, 10) && Distance(p, {10, 6}) > 4.0; }},
       // Touching in a chain, the middle circle's tangents cutting the face
       // between the circles into parts.
       {Box(0, 0, 12, 10),
