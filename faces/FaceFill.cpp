@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "faces/arcs/ArcCrossings.h"
 #include "faces/arcs/ChordPieces.h"
 #include "faces/arcs/CircleSlots.h"
 #include "faces/FaceRecords.h"
@@ -157,6 +158,10 @@ std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
   return records;
 }
 
+bool Any(const std::vector<bool>& flags) {
+  return std::find(flags.begin(), flags.end(), true) != flags.end();
+}
+
 // One attempt at the fill of a figure's edges and pieces.
 struct Attempt {
   std::vector<std::array<Vec2, 3>> triangles;
@@ -164,6 +169,8 @@ struct Attempt {
   // Pieces whose triangle between chord and tangents holds or touches
   // something else: finer pieces part the plane as their arc does.
   std::vector<bool> unclear;
+  // Per unclear piece, where lines and circles cross its arc.
+  std::vector<std::vector<double>> crossings;
 };
 
 // One triangulation of lines, chords and tangents: the area on the chords
@@ -205,11 +212,12 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
       attempt.triangles.push_back(area.plane.triangles[t]);
     }
   }
+  if (Any(attempt.unclear)) {
+    attempt.crossings = faces::ArcCrossings(area.plane, along, edges, layout.chordPiece,
+                                            layout.pieces, arcs, attempt.unclear,
+                                            FACE_SNAP_DISTANCE);
+  }
   return attempt;
-}
-
-bool Any(const std::vector<bool>& flags) {
-  return std::find(flags.begin(), flags.end(), true) != flags.end();
 }
 
 }  // namespace
@@ -241,7 +249,8 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
   Attempt attempt = FillOnce(*lines, *pieces);
   for (int round = 0; round < FACE_REFINEMENTS && Any(attempt.unclear); ++round) {
     copy();
-    faces::RefinePieces(finerEdges, finerArcs, attempt.unclear, FACE_REFINEMENT_PARTS);
+    faces::RefinePieces(finerEdges, finerArcs, attempt.unclear, FACE_REFINEMENT_PARTS,
+                        attempt.crossings);
     attempt = FillOnce(finerEdges, finerArcs);
   }
   FaceFillResult result;
