@@ -1,6 +1,7 @@
 # The fill checker and its figure corpus, for the native test suite: it finds
 # the faces of a figure with GEOS (Debian's libgeos-dev, its C interface),
-# which only the tests link.
+# which only the tests link. Included from tests/ and tests/fuzz/: paths start
+# from this file's folder.
 find_package(PkgConfig QUIET)
 if(PKG_CONFIG_FOUND)
   pkg_check_modules(PC_GEOS QUIET geos)
@@ -15,18 +16,19 @@ add_library(kanvo4_geos INTERFACE)
 target_include_directories(kanvo4_geos SYSTEM INTERFACE ${KANVO4_GEOS_INCLUDE_DIR})
 target_link_libraries(kanvo4_geos INTERFACE ${KANVO4_GEOS_C_LIBRARY})
 
+set(_support ${CMAKE_CURRENT_LIST_DIR}/support)
 add_library(kanvo4_fill_checker STATIC
-  support/ArcShape.cpp
-  support/CheckerFigure.cpp
-  support/CheckerGeometry.cpp
-  support/CorpusShapes.cpp
-  support/FaceRings.cpp
-  support/FigureCorpus.cpp
-  support/FillChecker.cpp
-  support/FilledArea.cpp
-  support/FillRecords.cpp
-  support/SampleGrid.cpp
-  support/SnapEnds.cpp)
-target_include_directories(kanvo4_fill_checker PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  ${_support}/ArcShape.cpp
+  ${_support}/CheckerFigure.cpp
+  ${_support}/CheckerGeometry.cpp
+  ${_support}/CorpusShapes.cpp
+  ${_support}/FaceRings.cpp
+  ${_support}/FigureCorpus.cpp
+  ${_support}/FillChecker.cpp
+  ${_support}/FilledArea.cpp
+  ${_support}/FillRecords.cpp
+  ${_support}/SampleGrid.cpp
+  ${_support}/SnapEnds.cpp)
+target_include_directories(kanvo4_fill_checker PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(kanvo4_fill_checker PUBLIC kanvo4_flags PRIVATE kanvo4_geos)
 target_compile_options(kanvo4_fill_checker PRIVATE -O1)

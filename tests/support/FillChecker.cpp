@@ -15,11 +15,11 @@ namespace kanvo4::test {
 
 namespace {
 
-// Segment ends this close are one point; the program joins ends closer still.
-constexpr double kSnap = 1e-5;
 // Samples this close to the figure are not weighed: six printed decimals and
-// the program's own joining tolerance decide there, not the fill.
-constexpr double kNearAbsolute = 2e-5;
+// the program's own joining distance decide there, not the fill. The program
+// moves a line by up to that distance where an end lies near it, the ends of
+// the finer pieces it cuts arcs into included, which no figure shows.
+constexpr double kNearAbsolute = kJoinDistance;
 constexpr double kNearRelative = 1e-6;
 constexpr std::size_t kExamples = 4;
 // An arc record's angles, printed with six decimals of radians, put its chord
@@ -308,8 +308,12 @@ FillCheck CheckFill(std::string_view figureText, std::string_view runArgument,
           ? 1.0
           : std::max({figureBox.high.x - figureBox.low.x, figureBox.high.y - figureBox.low.y, 1.0});
   const double near = kNearAbsolute + kNearRelative * scale;
-  const FilledArea area(figure, kSnap, scale);
-  const Box box = Bounds(area);
+  const FilledArea area(figure, kJoinDistance, scale);
+  // Where the checker joined two ends the program may keep the other one:
+  // the figure's own ends count as within it too.
+  Box box = Bounds(area);
+  box.Add(figureBox.low);
+  box.Add(figureBox.high);
   const SampleGrid grid(box.low, box.high, samples);
   Samples state(grid);
   MarkChordsInside(area, state);

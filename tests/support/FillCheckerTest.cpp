@@ -158,7 +158,9 @@ TEST(FillCheckerParts, SnapEndsJoinsNearEndsOntoTheFirst) {
 
 // Which points a figure encloses: an odd number of bounded faces' outer
 // rings around them. A ring that touches itself at a point is split there,
-// and lines with one face on both sides belong to no ring.
+// and lines with one face on both sides belong to no ring. Ends within the
+// program's joining distance of another end or of a line meet it, and an arc
+// that close to a line or another circle touches it.
 struct AreaCase {
   std::string name;
   std::string figure;
@@ -170,7 +172,7 @@ class FilledAreaCases : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(FilledAreaCases, FillsOddlyEnclosedPointsOnly) {
   const AreaCase& c = GetParam();
-  const FilledArea area(ReadCheckerFigure(c.figure, ""), 1e-5, 100.0);
+  const FilledArea area(ReadCheckerFigure(c.figure, ""), kJoinDistance, 100.0);
   for (const Point& p : c.filled) EXPECT_TRUE(area.Contains(p)) << p.x << " " << p.y;
   for (const Point& p : c.empty) EXPECT_FALSE(area.Contains(p)) << p.x << " " << p.y;
 }
@@ -235,7 +237,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 9.5}, {2, 9.3}},
                  {{0, 8}, {0, 10.5}, {6, 7}}},
         AreaCase{
-            "SquareDrawnTwiceIsEnclosedOnce", std::string(kSquare) + kSquare, {{5, 5}}, {{15, 5}}}),
+            "SquareDrawnTwiceIsEnclosedOnce", std::string(kSquare) + kSquare, {{5, 5}}, {{15, 5}}},
+        AreaCase{"EndJustShortOfACornerMeetsIt",
+                 "0 0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0.00005 0.00003\n",
+                 {{5, 5}, {0.1, 0.1}},
+                 {{-1, 5}}},
+        AreaCase{"EndJustShortOfALineTouchesIt",
+                 "0 0 10 0\n10 0 10 12\n0 0 0 10\n0 10 9.99995 10\n",
+                 {{5, 5}, {9.9, 9.9}},
+                 {{5, 11}}},
+        AreaCase{"ArcTouchingALineWithinAPieceClosesTheArea",
+                 "5 0 5 20\n10 5 5 0\nci 10 10 5 150 270 1 0\n",
+                 {{6, 3}, {5.3, 5}},
+                 {{6, 16}, {4, 3}}},
+        AreaCase{"ThreeCirclesTouchingEncloseTheGapBetweenThem",
+                 "ci 0 0 5\nci 10 0 5\nci 5 8.660254037844387 5\n",
+                 {{5, 2.887}, {0, 0}},
+                 {{5, -1}, {5, 14}}},
+        AreaCase{"DShapeTouchingItsDiscWithinAPieceStaysAHole",
+                 "ci 3 0 6\nci 0 0 3 105 225 1 0\n"
+                 "-2.121320343559643 -2.1213203435596424 -0.7764571353075626 2.897777478867205\n",
+                 {{5, 0}, {0, -4}},
+                 {{-2.5, 0.3}, {-2.95, 0.01}}},
+        AreaCase{"EndFartherFromALineLeavesItOpen",
+                 "0 0 10 0\n10 0 10 12\n0 0 0 10\n0 10 9.9997 10\n",
+                 {},
+                 {{5, 5}, {5, 11}}}),
     CaseName());
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
 
 #include "support/FaceRings.h"
 #include "support/SnapEnds.h"
@@ -13,16 +16,169 @@ namespace {
 // The polylines stray at most this fraction of the figure's size from their arcs.
 constexpr double kArcStray = 2e-6;
 constexpr double kMostArcParts = 512.0;
+constexpr double kTurn = 2.0 * std::numbers::pi;
 
-// The piece as `parts` straight pieces from its chord's first end to its second.
-void AddPolyline(const FigureArc& arc, double parts, std::vector<Segment>& segments) {
-  Point from = arc.first;
+// A corner of a piece's polyline besides its even steps: at `angle` from
+// the piece's start, on the arc unless `at` puts it on the end, line or
+// other arc it touches there.
+struct Corner {
+  double angle = 0.0;
+  std::optional<Point> at;
+};
+using Corners = std::vector<Corner>;
+
+bool Finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool Usable(const FigureArc& arc) {
+  return Finite(arc.centre) && arc.radius > 0.0 && std::isfinite(arc.radius) &&
+         arc.sweepRadians > 0.0 && arc.sweepRadians < kTurn && std::isfinite(arc.startRadians);
+}
+
+Point OnArc(const FigureArc& arc, double angle) {
+  return {arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle)};
+}
+
+// The angle from the piece's start of an angle on its circle.
+double FromStart(const FigureArc& arc, double angle) {
+  const double from = std::fmod(angle - arc.startRadians, kTurn);
+  return from < 0.0 ? from + kTurn : from;
+}
+
+// A corner at `angle` on the circle, where it lies strictly within the piece.
+void AddWithin(const FigureArc& arc, double angle, std::optional<Point> at, Corners& corners) {
+  const double from = FromStart(arc, angle);
+  if (from > 0.0 && from < arc.sweepRadians) corners.push_back({from, at});
+}
+
+bool Within(const FigureArc& arc, double angle) {
+  const double from = FromStart(arc, angle);
+  return from > 0.0 && from < arc.sweepRadians;
+}
+
+bool OnPiece(const FigureArc& arc, double angle) {
+  const double from = FromStart(arc, angle);
+  return from <= arc.sweepRadians || from >= kTurn - 1e-12;
+}
+
+// Where a circle touches a larger one from inside, their arcs part only
+// slowly, closer than a polyline strays from its arc, and the two polylines
+// would cross there. Corners on both at the same places along the common
+// tangent, ever closer towards the contact, keep the smaller one inside: its
+// corners lie farther in than the larger one's, and the larger one's chords
+// between them stay outside the smaller arc while a chord spans at most the
+// ratio `step` of distances to the contact.
+void AddAlongContact(const FigureArc& larger, Corners& largerCorners, const FigureArc& smaller,
+                     Corners& smallerCorners, double contact, double stray) {
+  if (!OnPiece(larger, contact) || !OnPiece(smaller, contact)) return;
+  const double ratio = larger.radius / smaller.radius;
+  const double widest = 2.0 * ratio - 1.0 + 2.0 * std::sqrt(ratio * (ratio - 1.0));
+  const double step = std::min(2.0, (1.0 + widest) / 2.0);
+  const double parting = (1.0 / smaller.radius - 1.0 / larger.radius) / 2.0;
+  const double far = std::min(std::sqrt(4.0 * stray / parting), smaller.radius / 2.0);
+  for (double along = far; along >= far * 1e-4; along /= step) {
+    for (const double side : {-1.0, 1.0}) {
+      AddWithin(larger, contact + side * std::asin(along / larger.radius), std::nullopt,
+                largerCorners);
+      AddWithin(smaller, contact + side * std::asin(along / smaller.radius), std::nullopt,
+                smallerCorners);
+    }
+  }
+}
+
+// Per arc piece, the corners where it comes within `snap` of an end (of a
+// line or a piece; `ends` as joined), touches a line's inside or another
+// circle, as drawn: a polyline runs inside its arc and would miss them.
+std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vector<Point>& ends,
+                                    double snap, double stray) {
+  const std::vector<FigureArc>& arcs = figure.arcs;
+  std::vector<Corners> corners(arcs.size());
+  // A contact at an end is that end's.
+  const auto atAnEnd = [&ends, snap](const Point& p) {
+    return std::any_of(ends.begin(), ends.end(), [&](const Point& end) {
+      return std::hypot(end.x - p.x, end.y - p.y) < snap;
+    });
+  };
+  for (std::size_t k = 0; k < arcs.size(); ++k) {
+    const FigureArc& arc = arcs[k];
+    if (!Usable(arc)) continue;
+    const Point& c = arc.centre;
+    for (const Point& end : ends) {
+      const double dx = end.x - c.x;
+      const double dy = end.y - c.y;
+      if (std::abs(std::hypot(dx, dy) - arc.radius) < snap) {
+        AddWithin(arc, std::atan2(dy, dx), end, corners[k]);
+      }
+    }
+    for (const Segment& s : figure.lines) {
+      const double dx = s.b.x - s.a.x;
+      const double dy = s.b.y - s.a.y;
+      const double t = ((c.x - s.a.x) * dx + (c.y - s.a.y) * dy) / (dx * dx + dy * dy);
+      if (!(t > 0.0 && t < 1.0)) continue;
+      const double fx = s.a.x + t * dx - c.x;
+      const double fy = s.a.y + t * dy - c.y;
+      const double angle = std::atan2(fy, fx);
+      if (std::abs(std::hypot(fx, fy) - arc.radius) < snap && !atAnEnd(OnArc(arc, angle))) {
+        AddWithin(arc, angle, OnArc(arc, angle), corners[k]);
+      }
+    }
+    for (std::size_t m = k + 1; m < arcs.size(); ++m) {
+      const FigureArc& other = arcs[m];
+      if (!Usable(other)) continue;
+      const double dx = other.centre.x - c.x;
+      const double dy = other.centre.y - c.y;
+      const double d = std::hypot(dx, dy);
+      if (!(d > 0.0)) continue;
+      // Touching from outside, each on the side facing the other; from
+      // inside, both on the side of the smaller one away from the larger's
+      // centre. Both corners go to this arc's point.
+      double onOther = -1.0;
+      double contact = std::atan2(dy, dx);
+      if (std::abs(d - (arc.radius + other.radius)) >= snap) {
+        if (arc.radius == other.radius ||
+            std::abs(d - std::abs(arc.radius - other.radius)) >= snap) {
+          continue;
+        }
+        onOther = 1.0;
+        if (arc.radius < other.radius) contact = std::atan2(-dy, -dx);
+        if (arc.radius > other.radius) {
+          AddAlongContact(arc, corners[k], other, corners[m], contact, stray);
+        } else {
+          AddAlongContact(other, corners[m], arc, corners[k], contact, stray);
+        }
+      }
+      const Point at = OnArc(arc, contact);
+      const double otherContact = onOther > 0.0 ? contact : contact + std::numbers::pi;
+      if (!atAnEnd(at) && Within(arc, contact) && Within(other, otherContact)) {
+        AddWithin(arc, contact, at, corners[k]);
+        AddWithin(other, otherContact, at, corners[m]);
+      }
+    }
+  }
+  for (Corners& list : corners) {
+    std::sort(list.begin(), list.end(),
+              [](const Corner& l, const Corner& r) { return l.angle < r.angle; });
+  }
+  return corners;
+}
+
+// The piece as `parts` even steps from `chord.a` to `chord.b` (its chord's
+// ends as joined), with its corners too; the corners put on what they touch
+// go to `touching`.
+void AddPolyline(const FigureArc& arc, const Segment& chord, double parts, const Corners& corners,
+                 std::vector<Segment>& segments, std::vector<Point>& touching) {
+  Point from = chord.a;
+  std::size_t next = 0;
   const auto count = static_cast<int>(parts);
   for (int j = 1; j <= count; ++j) {
-    const double angle = arc.startRadians + arc.sweepRadians * j / parts;
-    const Point to = j == count ? arc.second
-                                : Point{arc.centre.x + arc.radius * std::cos(angle),
-                                        arc.centre.y + arc.radius * std::sin(angle)};
+    const double step = arc.sweepRadians * j / parts;
+    for (; next < corners.size() && corners[next].angle < step; ++next) {
+      const Corner& corner = corners[next];
+      const Point to = corner.at.value_or(OnArc(arc, arc.startRadians + corner.angle));
+      if (corner.at) touching.push_back(to);
+      segments.push_back({from, to});
+      from = to;
+    }
+    const Point to = j == count ? chord.b : OnArc(arc, arc.startRadians + step);
     segments.push_back({from, to});
     from = to;
   }
@@ -32,19 +188,32 @@ void AddPolyline(const FigureArc& arc, double parts, std::vector<Segment>& segme
 
 FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale) {
   const double stray = kArcStray * std::max(scale, 1.0);
-  std::vector<Segment> drawn = figure.lines;
-  for (const FigureArc& arc : figure.arcs) {
+  // The program's ends, those of the lines and of the arc pieces' chords,
+  // joined; the corners of the polylines within a piece are not ends.
+  const std::vector<Segment> joined = SnapEnds(figure.Segments(), snap);
+  const std::size_t lineCount = figure.lines.size();
+  std::vector<Point> ends;
+  for (const Segment& s : joined) {
+    for (const Point& p : {s.a, s.b}) {
+      if (Finite(p)) ends.push_back(p);
+    }
+  }
+  const std::vector<Corners> corners = ContactCorners(figure, ends, snap, stray);
+  std::vector<Segment> drawn(joined.begin(),
+                             joined.begin() + static_cast<std::ptrdiff_t>(lineCount));
+  for (std::size_t k = 0; k < figure.arcs.size(); ++k) {
+    const FigureArc& arc = figure.arcs[k];
     const double radius = std::abs(arc.radius);
     const double sweep = std::abs(arc.sweepRadians);
     // A chord of angle a strays r (1 - cos(a / 2)), about r a^2 / 8.
     const double parts =
         std::clamp(std::ceil(sweep * std::sqrt(radius / (8.0 * stray))), 1.0, kMostArcParts);
-    AddPolyline(arc, parts, drawn);
+    AddPolyline(arc, joined[lineCount + k], parts, corners[k], drawn, ends);
     const double part = sweep / parts;
     band_ = std::max(band_, radius * (1.0 - std::cos(part / 2.0)));
     arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians);
   }
-  segments_ = SnapEnds(drawn, snap);
+  segments_ = CutAtNearEnds(drawn, std::move(ends), snap);
   boundary_ = FaceOuterRingEdges(segments_);
 }
 

@@ -8,6 +8,10 @@
 
 namespace kanvo4::test {
 
+// Ends this close are one point, and an end this close to a line lies on
+// it: the distance within which the program joins them.
+inline constexpr double kJoinDistance = 1e-4;
+
 // The area a figure encloses, as drawn: every line, and every arc piece as
 // its curve (a polyline within ArcBand() of it), split where they cross,
 // touch or overlap: the points enclosed by an odd number of bounded faces'
@@ -16,8 +20,11 @@ namespace kanvo4::test {
 // decides, as a user sees it.
 class FilledArea {
  public:
-  // `snap` joins segment ends that close (see SnapEnds); `scale` is the
-  // figure's size, for how closely the polylines follow the arcs.
+  // `snap` joins the ends of lines and arc pieces that close (see SnapEnds)
+  // and bends a line or a polyline through such an end that close to it (see
+  // CutAtNearEnds); an arc that comes that close to an end, a line or another
+  // circle gets a corner there that meets it. `scale` is the figure's size,
+  // for how closely the polylines follow the arcs.
   FilledArea(const CheckerFigure& figure, double snap, double scale);
 
   bool Contains(const Point& p) const;

@@ -1,7 +1,10 @@
 #include "support/SnapEnds.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
+#include <utility>
 
 namespace kanvo4::test {
 
@@ -46,6 +49,51 @@ std::vector<Segment> SnapEnds(const std::vector<Segment>& segments, double toler
   std::vector<Segment> original = snapped;
   for (std::size_t i = 0; i < count; ++i) End(snapped, i) = End(original, Root(parent, i));
   return snapped;
+}
+
+std::vector<Segment> CutAtNearEnds(const std::vector<Segment>& segments, std::vector<Point> ends,
+                                   double tolerance) {
+  std::erase_if(ends, [](const Point& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
+  const auto byX = [](const Point& l, const Point& r) {
+    return l.x < r.x || (l.x == r.x && l.y < r.y);
+  };
+  std::sort(ends.begin(), ends.end(), byX);
+  const auto same = [](const Point& l, const Point& r) { return l.x == r.x && l.y == r.y; };
+  ends.erase(std::unique(ends.begin(), ends.end(), same), ends.end());
+
+  std::vector<Segment> cut;
+  std::vector<std::pair<double, Point>> along;
+  for (const Segment& s : segments) {
+    const double dx = s.b.x - s.a.x;
+    const double dy = s.b.y - s.a.y;
+    const double length2 = dx * dx + dy * dy;
+    along.clear();
+    if (length2 > 0.0 && std::isfinite(length2)) {
+      const Point low{std::min(s.a.x, s.b.x) - tolerance, std::min(s.a.y, s.b.y) - tolerance};
+      const Point high{std::max(s.a.x, s.b.x) + tolerance, std::max(s.a.y, s.b.y) + tolerance};
+      auto p = std::lower_bound(ends.begin(), ends.end(),
+                                Point{low.x, -std::numeric_limits<double>::infinity()}, byX);
+      for (; p != ends.end() && p->x <= high.x; ++p) {
+        if (p->y < low.y || p->y > high.y || same(*p, s.a) || same(*p, s.b)) continue;
+        const double vx = p->x - s.a.x;
+        const double vy = p->y - s.a.y;
+        const double t = (vx * dx + vy * dy) / length2;
+        const double cross = dx * vy - dy * vx;
+        if (t > 0.0 && t < 1.0 && cross * cross < tolerance * tolerance * length2) {
+          along.emplace_back(t, *p);
+        }
+      }
+    }
+    std::sort(along.begin(), along.end(),
+              [](const auto& l, const auto& r) { return l.first < r.first; });
+    Point from = s.a;
+    for (const auto& [t, p] : along) {
+      cut.push_back({from, p});
+      from = p;
+    }
+    cut.push_back({from, s.b});
+  }
+  return cut;
 }
 
 }  // namespace kanvo4::test

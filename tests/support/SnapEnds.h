@@ -12,4 +12,10 @@ namespace kanvo4::test {
 // of the segments stay as given; a segment may become a single point.
 std::vector<Segment> SnapEnds(const std::vector<Segment>& segments, double tolerance);
 
+// The segments, each bent through the `ends` that lie within `tolerance` of
+// its inside (not on its own ends), in order along it: an end that close to
+// a line touches it, as in the program.
+std::vector<Segment> CutAtNearEnds(const std::vector<Segment>& segments, std::vector<Point> ends,
+                                   double tolerance);
+
 }  // namespace kanvo4::test
