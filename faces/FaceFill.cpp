@@ -47,7 +47,9 @@ bool ApexWithin(const Vec2& apex) {
 bool Flat(const ArcRecord& piece, const Vec2& apex) {
   const double midX = (piece.chord.start.x + piece.chord.end.x) * 0.5;
   const double midY = (piece.chord.start.y + piece.chord.end.y) * 0.5;
-  return std::hypot(apex.x - midX, apex.y - midY) <= FACE_SNAP_DISTANCE;
+  const double dx = apex.x - midX;
+  const double dy = apex.y - midY;
+  return std::sqrt(dx * dx + dy * dy) <= FACE_SNAP_DISTANCE;
 }
 
 // Where each piece's tangents meet, for pieces whose tangents stand apart

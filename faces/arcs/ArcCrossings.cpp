@@ -5,15 +5,17 @@
 #include <cstddef>
 
 #include "faces/arcs/ChordPieces.h"
+#include "geometry/Trigonometry.h"
 
 namespace kanvo4::faces {
 
 namespace {
 
 // The program's degrees of the direction from the centre to p: the inverse
-// of the cosine and sine that place a piece's ends.
+// of the cosine and sine that place a piece's ends. Kanvo4's own arc
+// tangent: the C runtime's differs between platforms, and so would the cuts.
 double DegreesTo(const Vec2& centre, const Vec2& p) {
-  return std::atan2(p.y - centre.y, p.x - centre.x) / DEG_TO_RAD;
+  return ArcTangent2(p.y - centre.y, p.x - centre.x) / DEG_TO_RAD;
 }
 
 // Degrees from the piece's start to `angle`, counter-clockwise, in [0, 360).
@@ -37,7 +39,7 @@ void LineCrossings(const ArcRecord& piece, const Vec2& a, const Vec2& b, double 
   const double nearest = -(fx * dx + fy * dy) / lengthSquared;
   const double px = fx + nearest * dx;
   const double py = fy + nearest * dy;
-  const double distance = std::hypot(px, py);
+  const double distance = std::sqrt(px * px + py * py);
   if (distance > piece.radius + touch) return;
   const double reach = distance >= piece.radius
                            ? 0.0
@@ -56,7 +58,7 @@ void CircleCrossings(const ArcRecord& piece, const ArcRecord& other, double touc
                      std::vector<Vec2>& points) {
   const double dx = other.centre.x - piece.centre.x;
   const double dy = other.centre.y - piece.centre.y;
-  const double d = std::hypot(dx, dy);
+  const double d = std::sqrt(dx * dx + dy * dy);
   const double r = piece.radius;
   const double s = other.radius;
   if (!(d > 0.0) || d > r + s + touch || d < std::fabs(r - s) - touch) return;
