@@ -18,10 +18,17 @@ double DegreesTo(const Vec2& centre, const Vec2& p) {
   return ArcTangent2(p.y - centre.y, p.x - centre.x) / DEG_TO_RAD;
 }
 
-// Degrees from the piece's start to `angle`, counter-clockwise, in [0, 360).
+// Degrees from the piece's start to `angle`, counter-clockwise, in [0, 360),
+// by whole turns added or taken away: the C runtime's fmod is not exact on
+// every platform. Angles beyond a thousand turns (which no piece reaches
+// with a crossing) are left to it.
 double FromStart(const ArcRecord& piece, double angle) {
-  double offset = std::fmod(angle - piece.startAngle, 360.0);
-  if (offset < 0.0) offset += 360.0;
+  double offset = angle - piece.startAngle;
+  if (!(std::fabs(offset) < 360000.0)) {
+    offset = std::fmod(offset, 360.0);
+  }
+  while (offset < 0.0) offset += 360.0;
+  while (offset >= 360.0) offset -= 360.0;
   return offset;
 }
 

@@ -12,13 +12,17 @@ namespace kanvo4::faces {
 
 namespace {
 
-// The angle in [0, 360): fmod is exact, whatever the size.
+// The angle in [0, 360), by whole turns added or taken away (the C
+// runtime's fmod is not exact on every platform); beyond a thousand turns
+// it is left to fmod.
 double Normal(double angle) {
-  double a = std::fmod(angle, 360.0);
-  if (a < 0.0) {
-    a += 360.0;
+  double a = angle;
+  if (!(std::fabs(a) < 360000.0)) {
+    a = std::fmod(a, 360.0);
   }
-  return a >= 360.0 ? 0.0 : a;
+  while (a < 0.0) a += 360.0;
+  while (a >= 360.0) a -= 360.0;
+  return a;
 }
 
 auto CircleKey(const ArcRecord& piece) {
