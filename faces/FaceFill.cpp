@@ -10,7 +10,6 @@
 #include <tuple>
 #include <utility>
 
-#include "faces/arcs/ArcCrossings.h"
 #include "faces/arcs/ChordPieces.h"
 #include "faces/arcs/CircleSlots.h"
 #include "faces/FaceRecords.h"
@@ -171,8 +170,6 @@ struct Attempt {
   // Pieces whose triangle between chord and tangents holds or touches
   // something else: finer pieces part the plane as their arc does.
   std::vector<bool> unclear;
-  // Per unclear piece, where lines and circles cross its arc.
-  std::vector<std::vector<double>> crossings;
 };
 
 // One triangulation of lines, chords and tangents: the area on the chords
@@ -214,11 +211,6 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
       attempt.triangles.push_back(area.plane.triangles[t]);
     }
   }
-  if (Any(attempt.unclear)) {
-    attempt.crossings = faces::ArcCrossings(area.plane, along, edges, layout.chordPiece,
-                                            layout.pieces, arcs, attempt.unclear,
-                                            FACE_SNAP_DISTANCE);
-  }
   return attempt;
 }
 
@@ -251,8 +243,7 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
   Attempt attempt = FillOnce(*lines, *pieces);
   for (int round = 0; round < FACE_REFINEMENTS && Any(attempt.unclear); ++round) {
     copy();
-    faces::RefinePieces(finerEdges, finerArcs, attempt.unclear, FACE_REFINEMENT_PARTS,
-                        attempt.crossings);
+    faces::RefinePieces(finerEdges, finerArcs, attempt.unclear, FACE_REFINEMENT_PARTS);
     attempt = FillOnce(finerEdges, finerArcs);
   }
   FaceFillResult result;

@@ -300,36 +300,4 @@ double Cosine(double radians) {
   }
 }
 
-namespace {
-
-constexpr double QUARTER_TURN = 1.5707963267948966;
-constexpr double HALF_TURN = 3.141592653589793;
-
-// atan(t) for t in [0, 1]: halved twice by atan(t) = 2 atan(t / (1 + sqrt(1 + t^2))),
-// to t below tan(pi / 16), then its series.
-double ArcTangentOfRatio(double t) {
-  double scale = 1.0;
-  for (int k = 0; k < 2; ++k) {
-    t = t / (1.0 + std::sqrt(1.0 + t * t));
-    scale *= 2.0;
-  }
-  const double t2 = t * t;
-  double sum = 0.0;
-  for (int n = 25; n >= 1; n -= 2) {
-    sum = 1.0 / n - t2 * sum;
-  }
-  return scale * t * sum;
-}
-
-}  // namespace
-
-double ArcTangent2(double y, double x) {
-  const double ax = std::fabs(x);
-  const double ay = std::fabs(y);
-  if (ax == 0.0 && ay == 0.0) return 0.0;
-  double angle = ay <= ax ? ArcTangentOfRatio(ay / ax) : QUARTER_TURN - ArcTangentOfRatio(ax / ay);
-  if (x < 0.0) angle = HALF_TURN - angle;
-  return y < 0.0 ? -angle : angle;
-}
-
 }  // namespace kanvo4

@@ -11,10 +11,4 @@ namespace kanvo4 {
 double Sine(double radians);
 double Cosine(double radians);
 
-// The angle of the direction (x, y) in radians, in [-pi, pi], from additions,
-// multiplications, divisions and square roots alone: the same bits on every
-// platform, within ten units in the last place of the true angle. Zero
-// for (0, 0).
-double ArcTangent2(double y, double x);
-
 }  // namespace kanvo4

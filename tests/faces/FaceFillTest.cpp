@@ -296,7 +296,7 @@ TEST(FaceFill, GivesTheSameBytesOnEveryPlatform) {
   for (const char ch : AllRecords(*result)) {
     hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211u;
   }
-  EXPECT_EQ(hash, 4011373520909242859u);
+  EXPECT_EQ(hash, 11581029184157767586u);
 }
 
 TEST(FaceFill, OrdersArcRecordsByPieceAndTrianglesByCorners) {

@@ -129,22 +129,5 @@ TEST(Trigonometry, SineIsOddAndCosineEven) {
   }
 }
 
-// Within ten units in the last place of the C runtime's, in every
-// octant and on the axes, and the same bits for the same direction scaled.
-TEST(ArcTangent2, FollowsTheDirectionInEveryOctant) {
-  for (int k = -720; k <= 720; ++k) {
-    const double angle = k * 0.25 * 3.141592653589793 / 180.0;
-    const double x = std::cos(angle);
-    const double y = std::sin(angle);
-    EXPECT_NEAR(ArcTangent2(y, x), std::atan2(y, x), 2e-15 * std::fabs(std::atan2(y, x)) + 1e-300)
-        << k;
-    EXPECT_EQ(ArcTangent2(y * 8.0, x * 8.0), ArcTangent2(y, x)) << k;
-  }
-  EXPECT_EQ(ArcTangent2(0.0, 0.0), 0.0);
-  EXPECT_EQ(ArcTangent2(0.0, -1.0), 3.141592653589793);
-  EXPECT_EQ(ArcTangent2(-1.0, 0.0), -1.5707963267948966);
-  EXPECT_EQ(ArcTangent2(1e-300, 1.0), 1e-300);
-}
-
 }  // namespace
 }  // namespace kanvo4
