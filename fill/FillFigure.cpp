@@ -74,4 +74,10 @@ FillOutput FillFigure(const Figure& figure) {
   return OutputOf(std::move(*faces));
 }
 
+bool FillsNoArea(const FillOutput& fill) {
+  return std::all_of(fill.records.begin(), fill.records.end(), [](const std::string& record) {
+    return record.empty() || (record.starts_with("sc ") && FillsNothing(record));
+  });
+}
+
 }  // namespace kanvo4

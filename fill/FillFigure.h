@@ -28,4 +28,8 @@ inline constexpr double NON_FINITE_BUDGET = 1.0e8 + 1.25e8;
 // need more corners than MAX_SUBDIVISION_CORNERS.
 FillOutput FillFigure(const Figure& figure);
 
+// True when a fill fills no area: no triangle, and no arc record but those
+// of radius or sweep 0.
+bool FillsNoArea(const FillOutput& fill);
+
 }  // namespace kanvo4

@@ -91,6 +91,8 @@ struct FigureCase {
   FigureBytes figure;
   std::string argument;
   std::string fill;
+  // Shown for lines that enclose nothing, which then fail the job.
+  std::string message = "";
 };
 
 class BadFigure : public ::testing::TestWithParam<FigureCase> {
@@ -105,8 +107,8 @@ TEST_P(BadFigure, EndsWithItsDefinedFill) {
   std::vector<std::string> arguments;
   if (!c.argument.empty()) arguments.push_back(c.argument);
   const auto result = RunKanvo4(folder.Path(), arguments);
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.standardError, "");
+  EXPECT_EQ(result.exitStatus, c.message.empty() ? 0 : 1);
+  EXPECT_EQ(result.standardError, c.message);
   EXPECT_EQ(ReadBytes(folder / "jwc_temp.txt"), c.fill);
   EXPECT_EQ(ReadBytes(folder / "Iro.txt"), ColourFile(255, 0));
   EXPECT_EQ(FileNames(folder.Path()),
@@ -142,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"HugeAndTinyNumbersInOpenLines",
                    "1e308 1e308 -1e308 -1e308\n1e-320 0 99999999999999999999 5\n"
                    "1e999 -1e999 1 1\n",
-                   "", kNothingFilled},
+                   "", kNothingFilled,
+                   // Lines beyond any drawing: no place is given.
+                   "Kanvo4: temp.txt: 閉じた図形がないので、塗りつぶせません\n"},
         FigureCase{"CoordinatesBeyondTheToleranceGrid",
                    "300000 0 300004 0\n300004 0 300004 3\n300004 3 300000 3\n300000 3 300000 0\n",
                    "",
@@ -167,8 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "sl 2.000000 2.000000 4.000000 0.000000 4.000000 3.000000\r\n"},
         FigureCase{"ThreeCollinearEdgesMakeAFlatTriangle", "0 0 1 0\n1 0 2 0\n2 0 0 0\n", "",
                    "lc10 255\r\nsl 0.000000 0.000000 1.000000 0.000000 2.000000 0.000000\r\n"},
+        // The long edge lies on the three short ones: one line with two open ends.
         FigureCase{"FourCollinearEdgesMakeNothing", "0 0 1 0\n1 0 2 0\n2 0 3 0\n3 0 0 0\n", "",
-                   kNothingFilled},
+                   kNothingFilled,
+                   "Kanvo4: temp.txt: 閉じた図形がないので、塗りつぶせません\n"
+                   "図形が開いている所：\n開いた端 (0, 0)\n開いた端 (3, 0)\n"},
         FigureCase{"CircleOfNegativeRadius", "ci 5 5 -3\n", "", NegativeRadiusFill()},
         // Its chord ends overflow and meet on the grid: four records, no triangle.
         FigureCase{"CircleOfHugeRadius", "ci 0 0 1e308\n", "",
@@ -342,7 +349,7 @@ class BadColourTable : public ::testing::TestWithParam<ColourTableCase> {
 TEST_P(BadColourTable, GivesItsLineSixteenAndStaysAsItWas) {
   const ColourTableCase& c = GetParam();
   WriteBytes(folder / "Iro.txt", c.table);
-  WriteBytes(folder / "temp.txt", "0 0 10 0\n");
+  WriteBytes(folder / "temp.txt", "");
   const auto result = RunKanvo4(folder.Path(), {});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.standardError, "");

@@ -16,7 +16,8 @@ using test::RunKanvo4;
 using test::WriteBytes;
 
 constexpr const char* kSquare = "0 0 10 0\r\n10 0 10 10\r\n10 10 0 10\r\n0 10 0 0\r\n";
-constexpr const char* kOpenPolyline = "0 0 10 0\r\n10 0 10 10\r\n";
+// Nothing to fill, and nothing to report: the modes alone are at work.
+constexpr const char* kNoFigure = "";
 
 class EndToEnd : public ::testing::Test {
  protected:
@@ -33,7 +34,7 @@ class EndToEnd : public ::testing::Test {
 
 TEST_F(EndToEnd, DefaultModeWritesTheStoredColour) {
   WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  WriteBytes(folder / "temp.txt", kNoFigure);
   const auto result = RunKanvo4(folder.Path(), {});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.standardError, "");
@@ -130,7 +131,7 @@ TEST_F(EndToEnd, SquareWithArcBulgingInAtFactorTwo) {
 
 TEST_F(EndToEnd, HostColourModeRewritesTheTable) {
   WriteBytes(folder / "Iro.txt", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n255\n");
-  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  WriteBytes(folder / "temp.txt", kNoFigure);
   const auto result = RunKanvo4(folder.Path(), {"/J"});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(ReadBytes(folder / "Iro.txt"),
@@ -181,7 +182,7 @@ TEST_F(EndToEnd, MissingInputStillReplacesTheOutput) {
 }
 
 TEST_F(EndToEnd, MissingTableFillsInTheHostColour) {
-  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  WriteBytes(folder / "temp.txt", kNoFigure);
   const auto result = RunKanvo4(folder.Path(), {});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.standardError,
@@ -228,7 +229,7 @@ TEST_F(EndToEnd, HelpAndVersionTouchNoFile) {
 
 TEST_F(EndToEnd, OnlyTheFirstArgumentCounts) {
   WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
-  WriteBytes(folder / "temp.txt", kOpenPolyline);
+  WriteBytes(folder / "temp.txt", kNoFigure);
   const auto result = RunKanvo4(folder.Path(), {"/W2", "/C", "--help"});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.standardOutput, "");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "io/Messages.h"
 #include "support/ChildProcess.h"
 #include "support/FigureCorpus.h"
 #include "support/Files.h"
@@ -29,6 +30,13 @@ std::vector<CorpusFigure> SelectedFigures() {
   return selected;
 }
 
+// The program's word that the figure's lines enclose nothing: its fill,
+// the colour record alone, is judged like any other.
+bool SaysNothingEnclosed(const test::ProgramResult& result) {
+  return result.exitStatus == 1 &&
+         result.standardError.starts_with(std::string("Kanvo4: temp.txt: ") + MSG_NOTHING_ENCLOSED);
+}
+
 // Fills one figure with the program; the fill is empty when it failed.
 test::ProgramResult FillWithProgram(const CorpusFigure& figure, std::string& fill) {
   test::TempDir folder;
@@ -37,7 +45,8 @@ test::ProgramResult FillWithProgram(const CorpusFigure& figure, std::string& fil
   std::vector<std::string> arguments;
   if (!figure.argument.empty()) arguments.push_back(figure.argument);
   test::ProgramResult result = test::RunKanvo4(folder.Path(), arguments);
-  fill = result.exitStatus == 0 ? test::ReadBytes(folder / "jwc_temp.txt") : std::string();
+  const bool filled = result.exitStatus == 0 || SaysNothingEnclosed(result);
+  fill = filled ? test::ReadBytes(folder / "jwc_temp.txt") : std::string();
   return result;
 }
 
@@ -54,7 +63,7 @@ TEST(FillCorpus, EveryFigureIsFilledCompletelyAndOnce) {
   for (const CorpusFigure& figure : figures) {
     std::string fill;
     const test::ProgramResult run = FillWithProgram(figure, fill);
-    if (run.exitStatus != 0) {
+    if (run.exitStatus != 0 && !SaysNothingEnclosed(run)) {
       ++failedRuns;
       ADD_FAILURE() << figure.name << " " << figure.argument << ": exit status " << run.exitStatus
                     << ", " << run.standardError;

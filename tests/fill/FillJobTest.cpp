@@ -18,7 +18,7 @@ class FillJobTest : public ::testing::Test {
 };
 
 TEST_F(FillJobTest, OutputHoldsColourRecordFirstAndReplacesAnOlderFile) {
-  test::WriteBytes(folder / "temp.txt", "0 0 10 0\n10 0 10 10\n");
+  test::WriteBytes(folder / "temp.txt", "");
   test::WriteBytes(folder / "jwc_temp.txt", "sl 1 2 3 4 5 6\r\nsl 1 2 3 4 5 6\r\n");
   EXPECT_TRUE(RunFillJob(255, environment));
   EXPECT_EQ(test::ReadBytes(folder / "jwc_temp.txt"), "lc10 255\r\n");
