@@ -25,9 +25,18 @@ namespace kanvo4::faces {
 
 namespace {
 
+// Crossings the triangulation had to place exactly, with the segment being
+// laid when it met them.
+struct CrossingLog {
+  std::int32_t segment = -1;
+  std::vector<std::pair<std::int32_t, Vec2>> crossings;
+};
+
 // The kernel under a name of our own, so that the crossing below is the one
-// the triangulation finds for it.
-struct Kernel : CGAL::Exact_predicates_inexact_constructions_kernel {};
+// the triangulation finds for it; it notes those crossings in its log.
+struct Kernel : CGAL::Exact_predicates_inexact_constructions_kernel {
+  CrossingLog* log = nullptr;
+};
 
 }  // namespace
 }  // namespace kanvo4::faces
@@ -52,8 +61,7 @@ using Point = Kernel::Point_2;
 // far off, or without GMP not a number at all); the triangulation takes this
 // one instead, found through its argument (the kernel) as a better match.
 // Exact sums and products, one rounding at the end.
-Point almost_exact_intersection(const Kernel&, const Point& a, const Point& b, const Point& c,
-                                const Point& d) {
+Point ExactCrossing(const Point& a, const Point& b, const Point& c, const Point& d) {
   using CGAL::MP_Float;
   const MP_Float abx = MP_Float(b.x()) - MP_Float(a.x());
   const MP_Float aby = MP_Float(b.y()) - MP_Float(a.y());
@@ -71,6 +79,19 @@ Point almost_exact_intersection(const Kernel&, const Point& a, const Point& b, c
   const MP_Float y = MP_Float(a.y()) * den + num * aby;
   return Point(CGAL::to_double(CGAL::Quotient<MP_Float>(x, den)),
                CGAL::to_double(CGAL::Quotient<MP_Float>(y, den)));
+}
+
+// Where this crossing too lies outside both triangles, the triangulation
+// moves it to the nearer end of the crossed wall, however far that is: the
+// log lets the next attempt cut the segment there instead.
+Point almost_exact_intersection(const Kernel& kernel, const Point& a, const Point& b,
+                                const Point& c, const Point& d) {
+  const Point crossing = ExactCrossing(a, b, c, d);
+  if (kernel.log != nullptr) {
+    kernel.log->crossings.emplace_back(kernel.log->segment,
+                                       Vec2(crossing.x(), crossing.y()));
+  }
+  return crossing;
 }
 
 constexpr std::int32_t NO_FACE = -1;
@@ -146,9 +167,16 @@ std::vector<VertexHandle> InsertPoints(Triangulation& t, const std::vector<Point
   return handles;
 }
 
+Kernel WithLog(CrossingLog& log) {
+  Kernel kernel;
+  kernel.log = &log;
+  return kernel;
+}
+
 // A triangulation of the segments and each segment's end vertices.
 struct Built {
-  Triangulation t;
+  CrossingLog log;
+  Triangulation t{WithLog(log)};
   std::vector<VertexHandle> from;
   std::vector<VertexHandle> to;
   // The constrained edges by wall number, once numbered.
@@ -209,6 +237,7 @@ void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) 
     built.from.push_back(a);
     built.to.push_back(b);
     if (a != b && !repeated[k]) {
+      built.log.segment = static_cast<std::int32_t>(k);
       built.t.insert_constraint(a, b);
       if (built.t.number_of_vertices() > MAX_SUBDIVISION_CORNERS) {
         throw FigureTooComplex();
@@ -303,7 +332,7 @@ std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distan
 // to: each gives a cut of every segment along that wall. Crossings are left
 // where they are: bending a segment through a computed crossing makes the
 // next triangulation meet near-coincident crossings.
-std::vector<Cut> NearCuts(Built& built, double distance) {
+std::vector<Cut> NearCuts(Built& built, const std::vector<Segment>& segments, double distance) {
   LabelWalls(built);
   const std::vector<std::pair<std::int32_t, Point>> near = NearEnds(built, distance);
   std::vector<Cut> cuts;
@@ -318,8 +347,34 @@ std::vector<Cut> NearCuts(Built& built, double distance) {
       auto at = std::lower_bound(near.begin(), near.end(), wall,
                                  [](const auto& p, std::int32_t w) { return p.first < w; });
       for (; at != near.end() && at->first == wall; ++at) {
-        cuts.push_back({static_cast<std::int32_t>(k), ToVec2(at->second)});
+        // A segment moved onto this wall by a crossing placed far away is
+        // not bent further towards it.
+        if (NearInside(ToPoint(segments[k].from), ToPoint(segments[k].to), at->second,
+                       2.0 * distance)) {
+          cuts.push_back({static_cast<std::int32_t>(k), ToVec2(at->second)});
+        }
       }
+    }
+  }
+  return cuts;
+}
+
+// Crossings the triangulation moved away to a far corner: the segment that
+// met them is cut there, so the next attempt lays it through its crossing.
+std::vector<Cut> MovedCrossings(const Built& built, const std::vector<Segment>& segments,
+                                double distance) {
+  std::vector<Cut> cuts;
+  for (const auto& [k, at] : built.log.crossings) {
+    if (k < 0) {
+      continue;
+    }
+    Triangulation::Locate_type type{};
+    int index = 0;
+    built.t.locate(ToPoint(at), type, index);
+    const Segment& s = segments[static_cast<std::size_t>(k)];
+    if (type != Triangulation::VERTEX &&
+        NearInside(ToPoint(s.from), ToPoint(s.to), ToPoint(at), distance)) {
+      cuts.push_back({k, at});
     }
   }
   return cuts;
@@ -480,7 +535,9 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
     Built built;
     Build(segments, round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{}, built);
     if (round < SNAP_ROUNDS && built.t.dimension() == 2) {
-      const std::vector<Cut> cuts = NearCuts(built, snapDistance);
+      std::vector<Cut> cuts = NearCuts(built, segments, snapDistance);
+      const std::vector<Cut> moved = MovedCrossings(built, segments, snapDistance);
+      cuts.insert(cuts.end(), moved.begin(), moved.end());
       if (!cuts.empty()) {
         segments = CutSegments(std::move(segments), cuts);
         continue;
