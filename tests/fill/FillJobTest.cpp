@@ -55,5 +55,24 @@ TEST_F(FillJobTest, EngineRecordsFollowTheColourRecord) {
                 fill->records[1].substr(0, fill->records[1].size() - 1) + "\r\n");
 }
 
+TEST_F(FillJobTest, LinesThatEncloseNothingFailWithWhereTheyAreOpen) {
+  test::WriteBytes(folder / "temp.txt", "0 0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0.05\n");
+  EXPECT_FALSE(RunFillJob(255, environment));
+  EXPECT_EQ(platform.messages,
+            std::vector<std::string>{"temp.txt: 閉じた図形がないので、塗りつぶせません\n"
+                                     "図形が開いている所：\n幅0.05のすき間 (0, 0.025)"});
+  EXPECT_EQ(test::ReadBytes(folder / "jwc_temp.txt"), "lc10 255\r\n");
+}
+
+// Only lines count: circles left out at "/W0" leave nothing to fill or say.
+TEST_F(FillJobTest, FiguresOfNoLinesOrThatFillSomethingSayNothing) {
+  for (const char* figure : {"", "ci 0 0 5\n", "0 0 4 0\n4 0 0 3\n0 3 0 0\n0 3 -2 5\n9 9 8 8\n"}) {
+    test::WriteBytes(folder / "temp.txt", figure);
+    EXPECT_TRUE(RunFillJob(255, RunEnvironment{"/W0", Workspace(folder.Path()), platform}))
+        << figure;
+  }
+  EXPECT_TRUE(platform.messages.empty());
+}
+
 }  // namespace
 }  // namespace kanvo4

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "app/RunMode.h"
+#include "io/Messages.h"
 #include "io/RunEnvironment.h"
 #include "io/Workspace.h"
 #include "platform/Platform.h"
@@ -306,6 +307,10 @@ bool IsRefusal(std::string_view message) {
   return message.starts_with("temp.txt: ") && message.find("多すぎます") != std::string_view::npos;
 }
 
+bool IsOpenFigure(std::string_view message) {
+  return message.starts_with(std::string("temp.txt: ") + kanvo4::MSG_NOTHING_ENCLOSED);
+}
+
 // One private folder for the whole process, removed at normal exit.
 const kanvo4::test::TempDir& Folder() {
   static const kanvo4::test::TempDir folder;
@@ -335,11 +340,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QuietPlatform platform;
   kanvo4::RunEnvironment environment{builder.argument, kanvo4::Workspace(folder.Path()), platform};
   const kanvo4::RunOutcome outcome = kanvo4::DispatchRunMode(environment);
-  if (!outcome.succeeded) {
+  // Lines that enclose nothing fail the job with a message; the checker
+  // then judges the colour record alone.
+  const bool openFigure = platform.messages.size() == 1 && IsOpenFigure(platform.messages[0]);
+  if (!outcome.succeeded && !openFigure) {
     if (platform.messages.size() == 1 && IsRefusal(platform.messages[0])) return 0;
     Fail("fill job failed: " + (platform.messages.empty() ? "" : platform.messages[0]));
   }
-  if (!platform.messages.empty()) Fail("unexpected message: " + platform.messages[0]);
+  if (outcome.succeeded && !platform.messages.empty()) {
+    Fail("unexpected message: " + platform.messages[0]);
+  }
 
   const std::string fill = kanvo4::test::ReadBytes(fillPath);
   if (const char* out = std::getenv("KANVO4_SOUNDNESS_OUT")) {
