@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/CorpusRandom.h"
 #include "support/CorpusShapes.h"
@@ -814,6 +815,44 @@ void DegenerateRings(Figures& figures) {
   Add(figures, "leaders-from-the-edge-into-a-hole-1", fromEdge);
 }
 
+// Small figures where a segment end lies within rounding of another line
+// near a crossing: the triangulation placed such crossings at a far corner
+// and bent the lines through it.
+void CrossingsBesideTJoins(Figures& figures) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> found = {
+      {{"0.43025172826337266 11.926719093176784 0.04688959751496302 0.22633615550853248",
+        "1.5 10 0 5.5", "0.33441119557627025 9.001623358759721 0 0"},
+       "/W4"},
+      {{"0.43025172826337266 -0.07328090682321664 10.046889597514962 0.7263361555085325",
+        "ci 11.5 0 5.5", "2.83441119557627 0.12662335875972064 0 0"},
+       "/W2"},
+      {{"4.5 2.5 0.5 20", "11.5 1 2.5 9.5", "3.5 6.875 3 10",
+        "9.25 3.125 -0.06854418225502623 0.3924068459997183"},
+       "/W4"},
+      {{"1.4302517282633727 -0.07328090682321664 10.046889597514962 0.7263361555085325",
+        "ci 11.5 0 6", "3.58441119557627 0.12662335875972064 0 0"},
+       "/W2"},
+      {{"2.7566010808570063 0.9101230015457872 17.946512125531893 4.186074537311304",
+        "18 3 3 3", "10.35155660319445 2.5480987694285457 18 6"},
+       "/W3"},
+      {{"0.43025172826337266 -0.07328090682321664 10.046889597514962 10.226336155508532",
+        "ci 4.275776205850539 3.933309510486434 4.44322482146643 45 30 1 150",
+        "2.83441119557627 2.5016233587597205 3 10"},
+       "/W3"},
+      {{"5 -0.00003 10 10", "4 1 4 7", "4 7 10 7", "6.25 2.4999775 0 0"}, "/W8"},
+      {{"11.383310808213643 -0.06847200295149003 -0.47356622840740226 1.9708819781538285",
+        "2.4906547258332576 1.4610533381646833 2.5 1",
+        "2.4976636814583144 1.1152633345411709 0 1", "0 0 16 9"},
+       "/W2"},
+  };
+  int number = 0;
+  for (const auto& [lines, argument] : found) {
+    CorpusText text;
+    text.lines = lines;
+    Add(figures, "crossing-beside-a-t-join-" + std::to_string(++number), text, argument);
+  }
+}
+
 }  // namespace
 
 std::vector<CorpusFigure> FigureCorpus() {
@@ -839,6 +878,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   CloseInsideCircles(figures);
   LinesAcrossArcSegments(figures);
   DegenerateRings(figures);
+  CrossingsBesideTJoins(figures);
   return figures;
 }
 
