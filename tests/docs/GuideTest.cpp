@@ -64,6 +64,8 @@ TEST(Guide, MessageTableQuotesEveryMessageBoxText) {
       Shown(COLOUR_FILE, MSG_CANNOT_WRITE),
       Shown(INPUT_FILE, MSG_TOO_MANY_EDGES),
       Shown(INPUT_FILE, MSG_TOO_MANY_CROSSINGS),
+      // Followed by the places where the figure is open, which the table describes.
+      Shown(INPUT_FILE, std::string(MSG_NOTHING_ENCLOSED) + "\n" + MSG_OPEN_PLACES),
   };
   EXPECT_EQ(FirstCells(Section("## メッセージと対処のしかた")), shown);
 }
