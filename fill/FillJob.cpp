@@ -44,9 +44,11 @@ bool RunFillJob(std::int32_t fillColour, const RunEnvironment& environment) {
       // An empty figure asks for nothing; lines that enclose nothing are a
       // figure left open, and the user is shown where.
       succeeded = figure->edges.empty() || !FillsNoArea(fill);
-      records.insert(records.end(), std::make_move_iterator(fill.records.begin()),
-                     std::make_move_iterator(fill.records.end()));
-      if (!succeeded) {
+      // Records of no area (radius or sweep 0) are left out with the rest.
+      if (succeeded) {
+        records.insert(records.end(), std::make_move_iterator(fill.records.begin()),
+                       std::make_move_iterator(fill.records.end()));
+      } else {
         environment.platform.ShowError(std::string(INPUT_FILE) + ": " +
                                        OpenFigureMessage(OpeningsOf(*figure)));
       }

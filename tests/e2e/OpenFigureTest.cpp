@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                       "開いた端 (0, 4)\n開いた端 (0, 6)\n"
                                                       "開いた端 (1, 0)\nほかに3か所\n"),
                        "lc10 255\r\n"},
+        // The circle of radius 0 fills nothing: its records are left out too.
+        OpenFigureCase{"OpenLinesAndACircleOfRadiusZero", "0 0 10 0\r\n10 0 10 10\r\nci 50 50 0\r\n",
+                       "", 1,
+                       kNothingEnclosed + std::string("図形が開いている所：\n"
+                                                      "開いた端 (0, 0)\n開いた端 (10, 10)\n"),
+                       "lc10 255\r\n"},
         // A tail at a corner and a stray line beside: filled without a word.
         OpenFigureCase{"FilledFigureWithTailAndStrayLine",
                        "0 0 4 0\r\n4 0 4 3\r\n4 3 0 3\r\n0 3 0 0\r\n4 3 6 5\r\n10 0 12 1\r\n", "",
