@@ -51,6 +51,10 @@ struct Parting {
   std::vector<std::int32_t> curves;
   std::vector<std::int32_t> walls;
   std::vector<std::int32_t> faces;
+  // Other curves' walls at the vertex, counter-clockwise before and after
+  // the chain's curves.
+  std::vector<std::int32_t> before;
+  std::vector<std::int32_t> after;
 };
 
 class Opener {
@@ -84,21 +88,40 @@ class Opener {
     return chain;
   }
 
-  // None unless exactly the chain's curves go on at v, each along a wall of
-  // its own.
+  // None unless the chain's curves go on at v, each along a wall of its
+  // own, side by side; other curves' walls may start there beside them. A
+  // curve that ends at v (an arc's end on the line it touches) may go on as
+  // the one other wall there.
   std::optional<Parting> PartingAt(std::int32_t v, std::int32_t last) const {
     const auto vertex = static_cast<std::size_t>(v);
     const WallCurves& along = curves_[static_cast<std::size_t>(last)];
-    const std::size_t n = counted_.start[vertex + 1] - counted_.start[vertex];
-    if (n != along.count + 1) return std::nullopt;
-    std::size_t place = counted_.start[vertex];
-    while (counted_.walls[place] != last) ++place;
-    Parting parting;
+    const std::size_t first = counted_.start[vertex];
+    const std::size_t n = counted_.start[vertex + 1] - first;
+    std::size_t place = 0;
+    while (counted_.walls[first + place] != last) ++place;
+    std::vector<std::int32_t> walls;
     for (std::size_t k = 1; k < n; ++k) {
-      const std::int32_t wall =
-          counted_.walls[counted_.start[vertex] + (place - counted_.start[vertex] + k) % n];
+      walls.push_back(counted_.walls[first + (place + k) % n]);
+    }
+    const auto ours = [&](std::int32_t wall) {
       const WallCurves& on = curves_[static_cast<std::size_t>(wall)];
-      if (on.count != 1 || on.more || !along.Has(on.curves[0]) ||
+      return on.count == 1 && !on.more && along.Has(on.curves[0]);
+    };
+    const auto begin = std::find_if(walls.begin(), walls.end(), ours);
+    const auto stop = std::find_if_not(begin, walls.end(), ours);
+    if (std::find_if(stop, walls.end(), ours) != walls.end()) return std::nullopt;
+    Parting parting;
+    if (static_cast<std::size_t>(stop - begin) == along.count) {
+      parting.before.assign(walls.begin(), begin);
+      parting.after.assign(stop, walls.end());
+    } else if (walls.size() != along.count) {
+      return std::nullopt;
+    }
+    for (const std::int32_t wall : walls.size() == along.count
+                                       ? walls
+                                       : std::vector<std::int32_t>(begin, stop)) {
+      const WallCurves& on = curves_[static_cast<std::size_t>(wall)];
+      if (on.count != 1 || on.more ||
           std::find(parting.curves.begin(), parting.curves.end(), on.curves[0]) !=
               parting.curves.end()) {
         return std::nullopt;
@@ -108,6 +131,16 @@ class Opener {
       parting.walls.push_back(wall);
       parting.faces.push_back(w.fromVertex == v ? w.leftFace : w.rightFace);
     }
+    for (std::int32_t& curve : parting.curves) {
+      if (!along.Has(curve)) {
+        for (std::size_t k = 0; k < along.count; ++k) {
+          if (std::find(parting.curves.begin(), parting.curves.end(), along.curves[k]) ==
+              parting.curves.end()) {
+            curve = along.curves[k];
+          }
+        }
+      }
+    }
     return parting;
   }
 
@@ -115,14 +148,26 @@ class Opener {
   static constexpr std::int32_t NO_WALL = -1;
 
   // The pinched wall that goes on from `at` through vertex v, where the
-  // chain passes straight through (v has no other counted wall).
+  // chain passes straight through: none of its curves leaves there. Other
+  // curves may pass through or end at v, on either side of the chain.
   std::int32_t Beyond(std::int32_t v, std::int32_t at) const {
     const auto vertex = static_cast<std::size_t>(v);
-    if (counted_.start[vertex + 1] - counted_.start[vertex] != 2) return NO_WALL;
-    const std::int32_t a = counted_.walls[counted_.start[vertex]];
-    const std::int32_t next = a == at ? counted_.walls[counted_.start[vertex] + 1] : a;
-    const WallCurves& c = curves_[static_cast<std::size_t>(next)];
-    return Pinched(c) && c == curves_[static_cast<std::size_t>(at)] ? next : NO_WALL;
+    const WallCurves& along = curves_[static_cast<std::size_t>(at)];
+    std::int32_t next = NO_WALL;
+    for (std::size_t k = counted_.start[vertex]; k < counted_.start[vertex + 1]; ++k) {
+      const std::int32_t wall = counted_.walls[k];
+      const WallCurves& c = curves_[static_cast<std::size_t>(wall)];
+      if (wall == at) continue;
+      if (c == along) {
+        if (next != NO_WALL) return NO_WALL;
+        next = wall;
+      } else if (c.more || std::any_of(c.curves.begin(),
+                                       c.curves.begin() + static_cast<std::ptrdiff_t>(c.count),
+                                       [&](std::int32_t curve) { return along.Has(curve); })) {
+        return NO_WALL;
+      }
+    }
+    return next;
   }
 
   const Subdivision& plane_;
@@ -189,8 +234,46 @@ class NewAround {
   std::vector<std::vector<std::int32_t>> lists_;
 };
 
+// The other walls at a vertex inside a chain, counter-clockwise: those on
+// the walk's left (from the wall going on to the wall coming in) and those
+// on its right.
+struct Beside {
+  std::vector<std::int32_t> left;
+  std::vector<std::int32_t> right;
+};
+
+Beside WallsBeside(const Subdivision& plane, std::int32_t v, std::int32_t in, std::int32_t out) {
+  const auto vertex = static_cast<std::size_t>(v);
+  const std::size_t first = plane.aroundStart[vertex];
+  const std::size_t n = plane.aroundStart[vertex + 1] - first;
+  std::size_t place = 0;
+  while (plane.around[first + place] != out) ++place;
+  Beside beside;
+  bool left = true;
+  for (std::size_t k = 1; k < n; ++k) {
+    const std::int32_t wall = plane.around[first + (place + k) % n];
+    if (wall == in) {
+      left = false;
+    } else {
+      (left ? beside.left : beside.right).push_back(wall);
+    }
+  }
+  return beside;
+}
+
+// Lists `first`, `between` and `last` as the walls around a vertex.
+std::vector<std::int32_t> Around(std::int32_t first, const std::vector<std::int32_t>& between,
+                                 std::int32_t last) {
+  std::vector<std::int32_t> walls{first};
+  walls.insert(walls.end(), between.begin(), between.end());
+  walls.push_back(last);
+  return walls;
+}
+
 // The leftmost curve keeps the chain's walls and vertices; each other curve
 // gets copies of both, with the faces between the curves on their sides.
+// Other walls at the chain's inner vertices stay with the leftmost curve
+// when on the walk's left, and go with the rightmost when on its right.
 void Open(const Subdivision& plane, const Chain& chain, const Parting& start, const Parting& end,
           OpenedPlane& opened, NewAround& around) {
   const std::size_t n = start.curves.size();
@@ -234,10 +317,39 @@ void Open(const Subdivision& plane, const Chain& chain, const Parting& start, co
       Wall& on = opened.walls[static_cast<std::size_t>(wall)];
       (on.fromVertex == from ? on.fromVertex : on.toVertex) = to;
     }
-    around.Set(twins[j].front(), {copies[j].front(), startOn});
-    around.Set(twins[j].back(), {copies[j].back(), endOn});
-    for (std::size_t k = 1; k < length; ++k) {
-      around.Set(twins[j][k], {copies[j][k - 1], copies[j][k]});
+    if (j == 0) {
+      around.Set(twins[j].front(), Around(copies[j].front(), start.before, startOn));
+      around.Set(twins[j].back(), Around(endOn, end.after, copies[j].back()));
+    } else if (j + 1 == n) {
+      around.Set(twins[j].front(), Around(startOn, start.after, copies[j].front()));
+      around.Set(twins[j].back(), Around(copies[j].back(), end.before, endOn));
+    } else {
+      around.Set(twins[j].front(), {copies[j].front(), startOn});
+      around.Set(twins[j].back(), {copies[j].back(), endOn});
+    }
+  }
+  // Other curves' walls on the walk's right go with the rightmost curve.
+  for (const auto& [walls, from, to] :
+       {std::tuple(&start.after, chain.start, twins[n - 1].front()),
+        std::tuple(&end.before, chain.end, twins[n - 1].back())}) {
+    for (const std::int32_t wall : *walls) {
+      Wall& on = opened.walls[static_cast<std::size_t>(wall)];
+      (on.fromVertex == from ? on.fromVertex : on.toVertex) = to;
+    }
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    const Beside beside =
+        WallsBeside(plane, chain.vertices[k], chain.walls[k - 1], chain.walls[k]);
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::vector<std::int32_t> none;
+      const std::vector<std::int32_t>& left = j == 0 ? beside.left : none;
+      const std::vector<std::int32_t>& right = j + 1 == n ? beside.right : none;
+      around.Set(twins[j][k], j == 0 ? Around(copies[j][k], left, copies[j][k - 1])
+                                     : Around(copies[j][k - 1], right, copies[j][k]));
+    }
+    for (const std::int32_t wall : beside.right) {
+      Wall& on = opened.walls[static_cast<std::size_t>(wall)];
+      (on.fromVertex == chain.vertices[k] ? on.fromVertex : on.toVertex) = twins[n - 1][k];
     }
   }
 }

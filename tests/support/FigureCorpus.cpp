@@ -853,6 +853,41 @@ void CrossingsBesideTJoins(Figures& figures) {
   }
 }
 
+// A curve touching an outline, with a third curve at the point of touch: a
+// line drawn through it, or the line that closes an arc ending there.
+void TouchesWithAThirdCurve(Figures& figures) {
+  int number = 0;
+  for (const char* argument : {"/W1", "/W3", "/W7"}) {
+    for (const Point& far : {Point{0, 0}, Point{2.5, 5}, Point{0, 6}, Point{1, 9}}) {
+      // A round hole standing on the plate's left side, a line from outside
+      // through the point of touch and across the hole.
+      CorpusText hole;
+      hole.Polygon(Rectangle(3, 0, 13, 10));
+      hole.Circle({4, 6}, 1);
+      hole.Line(far, {3 + 2 * (3 - far.x) / 2.0, 6 + 2 * (6 - far.y) / 2.0});
+      Add(figures, "line-through-a-hole-touching-its-plate-" + std::to_string(++number), hole,
+          argument);
+    }
+  }
+  number = 0;
+  for (const char* argument : {"/W1", "/W2", "/W5"}) {
+    // A D shape inside a triangle, its arc ending on the triangle's side,
+    // which it touches there.
+    CorpusText d;
+    d.Arc({0.5, 2.5}, 0.5, 0, 180);
+    d.Line({1, 2.5}, {0, 2.5});
+    d.Polygon({{0, 0}, {0, 10}, {12, 12}});
+    Add(figures, "d-shape-ending-on-the-side-it-touches-" + std::to_string(++number), d, argument);
+    // The same inside a round hole's disc touching from inside.
+    CorpusText inDisc;
+    inDisc.Circle({5, 2.5}, 5);
+    inDisc.Arc({0.5, 2.5}, 0.5, 0, 180);
+    inDisc.Line({1, 2.5}, {0, 2.5});
+    Add(figures, "d-shape-ending-on-the-circle-it-touches-" + std::to_string(number), inDisc,
+        argument);
+  }
+}
+
 }  // namespace
 
 std::vector<CorpusFigure> FigureCorpus() {
@@ -879,6 +914,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   LinesAcrossArcSegments(figures);
   DegenerateRings(figures);
   CrossingsBesideTJoins(figures);
+  TouchesWithAThirdCurve(figures);
   return figures;
 }
 
