@@ -844,6 +844,9 @@ void CrossingsBesideTJoins(Figures& figures) {
         "2.4906547258332576 1.4610533381646833 2.5 1",
         "2.4976636814583144 1.1152633345411709 0 1", "0 0 16 9"},
        "/W2"},
+      // A line tangent to a circle where a piece ends: the piece's tangent
+      // corner lies within rounding of the line, beside it.
+      {{"ci 0 0 2", "0 0 9 5", "20 2 3 6", "2 0 2 2"}, "/W3"},
   };
   int number = 0;
   for (const auto& [lines, argument] : found) {
