@@ -116,6 +116,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
     // Each line a curve of its own, numbered after the circles.
     if (anyPieces) {
       layout.roles[k].curve = static_cast<std::int32_t>(arcs.size() + k);
+      layout.roles[k].straight = true;
     }
   }
   for (std::size_t k = 0; k < edges.size(); ++k) {
@@ -125,6 +126,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
     const auto p = static_cast<std::size_t>(pieceOf[k]);
     layout.pieces[p].chord = static_cast<std::int32_t>(k);
     layout.roles[k].curve = circles[p];
+    layout.roles[k].straight = false;
     if (!apexes[p]) {
       continue;
     }

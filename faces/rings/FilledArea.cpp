@@ -99,6 +99,22 @@ std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
   return curves;
 }
 
+// Whether each curve is a straight line, by curve number.
+std::vector<bool> StraightCurves(const std::vector<OriginRole>& roles) {
+  std::vector<bool> straight;
+  for (const OriginRole& role : roles) {
+    if (role.curve == NO_CURVE) {
+      continue;
+    }
+    const auto curve = static_cast<std::size_t>(role.curve);
+    if (straight.size() <= curve) {
+      straight.resize(curve + 1, false);
+    }
+    straight[curve] = role.straight;
+  }
+  return straight;
+}
+
 bool AnyCurves(const std::vector<OriginRole>& roles) {
   for (const OriginRole& role : roles) {
     if (role.curve != NO_CURVE) {
@@ -114,7 +130,7 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
                                     std::int32_t faceCount) {
   if (AnyCurves(roles)) {
     const std::optional<OpenedPlane> opened =
-        OpenPinches(plane, counts, faceOf, CurvesOfWalls(plane, roles));
+        OpenPinches(plane, counts, faceOf, CurvesOfWalls(plane, roles), StraightCurves(roles));
     if (opened) {
       return FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
                            opened->counts, faceOf, faceCount);

@@ -26,6 +26,9 @@ struct OriginRole {
   // The curve it lies on, one number per circle and per line (NO_CURVE when
   // none are numbered: pinches are then not looked for).
   std::int32_t curve = NO_CURVE;
+  // Whether that curve is a straight line: lines running along one another
+  // share their walls as drawn, and are never parted as pinches.
+  bool straight = false;
 };
 
 struct FilledArea {

@@ -60,8 +60,18 @@ struct Parting {
 class Opener {
  public:
   Opener(const Subdivision& plane, const std::vector<bool>& counts,
-         const std::vector<WallCurves>& curves)
-      : plane_(plane), curves_(curves), counted_(CountedAround(plane, counts)) {}
+         const std::vector<WallCurves>& curves, const std::vector<bool>& straight)
+      : plane_(plane), curves_(curves), straight_(straight), counted_(CountedAround(plane, counts)) {}
+
+  bool Straight(std::int32_t curve) const {
+    const auto c = static_cast<std::size_t>(curve);
+    return c < straight_.size() && straight_[c];
+  }
+
+  bool AllStraight(const WallCurves& c) const {
+    return std::all_of(c.curves.begin(), c.curves.begin() + static_cast<std::ptrdiff_t>(c.count),
+                       [this](std::int32_t curve) { return Straight(curve); });
+  }
 
   // The chain through wall w, or none where it closes on itself.
   std::optional<Chain> ChainThrough(std::int32_t w, std::vector<bool>& seen) const {
@@ -139,6 +149,7 @@ class Opener {
             curve = along.curves[k];
           }
         }
+        if (Straight(curve)) return std::nullopt;
       }
     }
     return parting;
@@ -172,6 +183,7 @@ class Opener {
 
   const Subdivision& plane_;
   const std::vector<WallCurves>& curves_;
+  const std::vector<bool>& straight_;
   Counted counted_;
 };
 
@@ -379,14 +391,15 @@ bool WallCurves::Has(std::int32_t curve) const {
 
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
-                                       const std::vector<WallCurves>& curves) {
-  const Opener opener(plane, counts, curves);
+                                       const std::vector<WallCurves>& curves,
+                                       const std::vector<bool>& straight) {
+  const Opener opener(plane, counts, curves, straight);
   std::vector<bool> seen(plane.walls.size(), false);
   OpenedPlane opened{plane.vertices, plane.walls, {}, {}, counts};
   NewAround around(plane.vertices.size());
   bool any = false;
   for (std::size_t w = 0; w < plane.walls.size(); ++w) {
-    if (seen[w] || !counts[w] || !Pinched(curves[w])) continue;
+    if (seen[w] || !counts[w] || !Pinched(curves[w]) || opener.AllStraight(curves[w])) continue;
     const std::optional<Chain> chain = opener.ChainThrough(static_cast<std::int32_t>(w), seen);
     if (!chain) continue;
     // Leaving the start, the curves go on counter-clockwise from the walk's

@@ -50,8 +50,12 @@ struct OpenedPlane {
 // with different faces between them on either side (the chain then stands
 // for the point of touch), are left as they are. The walls around a vertex
 // of two walls have no order to keep.
+// Chains of straight lines alone (`straight`, by curve number) are shared
+// walls as drawn and stay as they are; a straight line that ends in a chain
+// does not go on as another curve there.
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
-                                       const std::vector<WallCurves>& curves);
+                                       const std::vector<WallCurves>& curves,
+                                       const std::vector<bool>& straight);
 
 }  // namespace kanvo4::faces

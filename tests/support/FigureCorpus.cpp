@@ -891,6 +891,31 @@ void TouchesWithAThirdCurve(Figures& figures) {
   }
 }
 
+// A square standing on another's side, sharing part of it, with a circle or
+// arc anywhere in the figure: lines that share their walls as drawn are not
+// parted as a pinch, which made the square a hole.
+void SharedSidesBesideCircles(Figures& figures) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> found = {
+      {{"ci 0.5 5 2.5 255 15 1 0", "1 2.5 2 2.5", "2 2.5 2 3.5", "2 3.5 1 3.5", "1 3.5 1 2.5",
+        "1 1 6 1", "6 1 6 6", "6 6 1 6", "1 6 1 1"},
+       ""},
+      {{"ci 0 17 1.5 285 300 1 0", "0 10 16 10", "16 10 16 26", "16 26 0 26", "0 26 0 10",
+        "0 17 4 17", "4 17 4 21", "4 21 0 21", "0 21 0 17"},
+       ""},
+      {{"1 10 5 10", "5 10 5 14", "5 14 1 14", "1 14 1 10", "0 10 14 10", "14 10 14 24",
+        "14 24 0 24", "0 24 0 10",
+        "ci -0.00750491675883036 -0.4577580641120431 0.4652123222881511 0 0 1 0"},
+       "/W2"},
+      {{"0 1 14 1", "0 15 0 1", "ci 3 3 8", "0 3 2 3", "2 3 2 5", "2 5 0 5", "0 5 0 3"}, "/W2"},
+  };
+  int number = 0;
+  for (const auto& [lines, argument] : found) {
+    CorpusText text;
+    text.lines = lines;
+    Add(figures, "square-on-a-side-with-a-circle-" + std::to_string(++number), text, argument);
+  }
+}
+
 }  // namespace
 
 std::vector<CorpusFigure> FigureCorpus() {
@@ -918,6 +943,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   DegenerateRings(figures);
   CrossingsBesideTJoins(figures);
   TouchesWithAThirdCurve(figures);
+  SharedSidesBesideCircles(figures);
   return figures;
 }
 
