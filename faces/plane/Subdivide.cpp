@@ -118,8 +118,9 @@ using TriangulationEdge = Triangulation::Edge;
 
 constexpr std::int32_t UNBOUNDED_FACE = 0;
 // Rounds of moving ends onto nearby segments; one is the rule, more are
-// needed only where several ends crowd one segment.
-constexpr int SNAP_ROUNDS = 4;
+// needed only where several ends crowd one segment: the chords of two
+// circles touching from inside, cut at the same angles, take up to eight.
+constexpr int SNAP_ROUNDS = 12;
 
 Point ToPoint(const Vec2& v) { return Point(v.x, v.y); }
 Vec2 ToVec2(const Point& p) { return Vec2(p.x(), p.y()); }

@@ -916,6 +916,23 @@ void SharedSidesBesideCircles(Figures& figures) {
   }
 }
 
+// A round hole touching its round outline from inside where both are cut
+// into pieces: their chords, cut at the same angles, crowd one another near
+// the point of touch.
+void HolesTouchingRoundOutlines(Figures& figures) {
+  int number = 0;
+  for (const char* argument : {"", "/W2", "/W3", "/W5"}) {
+    CorpusText side;
+    side.Circle({0.5, 0.5}, 6);
+    side.Circle({5.5, 0.5}, 1);
+    Add(figures, "hole-touching-a-round-outline-" + std::to_string(++number), side, argument);
+    CorpusText close;
+    close.Circle({1, 0}, 6);
+    close.Circle({0.5, 0}, 5.5);
+    Add(figures, "hole-touching-a-round-outline-" + std::to_string(++number), close, argument);
+  }
+}
+
 }  // namespace
 
 std::vector<CorpusFigure> FigureCorpus() {
@@ -944,6 +961,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   CrossingsBesideTJoins(figures);
   TouchesWithAThirdCurve(figures);
   SharedSidesBesideCircles(figures);
+  HolesTouchingRoundOutlines(figures);
   return figures;
 }
 
