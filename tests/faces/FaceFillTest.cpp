@@ -283,12 +283,6 @@ TEST(FaceFill, GivesTheSameBytesEachTime) {
 // too, so it fails where the two builds compute differently. A deliberate
 // change of the output changes this number.
 TEST(FaceFill, GivesTheSameBytesOnEveryPlatform) {
-#ifdef _WIN32
-  // Known fault: the MinGW build's triangulation places two crossings of
-  // this figure's lines a few units in the last place away from the Linux
-  // build's, and the finer pieces round the circle follow them.
-  GTEST_SKIP() << "crossing points differ from the Linux build in the last bits";
-#endif
   const test::FaceFigure figure = BusyFigure();
   const auto result = FaceFill(figure.edges, figure.arcs);
   ASSERT_TRUE(result.has_value());
