@@ -31,8 +31,8 @@ struct Line {
   double Off(Vertex w) const {
     return std::fabs(dx * (w->point().y() - ay) - dy * (w->point().x() - ax));
   }
-  bool Ahead(Vertex v, Vertex w) const {
-    return (w->point().x() - v->point().x()) * dx + (w->point().y() - v->point().y()) * dy > 0.0;
+  double Along(Vertex v, Vertex w) const {
+    return (w->point().x() - v->point().x()) * dx + (w->point().y() - v->point().y()) * dy;
   }
   Vertex a;
   Vertex b;
@@ -45,13 +45,16 @@ struct Option {
   double off;
   Edge edge;
   Vertex end;
+  bool sideways = false;
 };
 
 // The constrained edges from v that go forward (or reach b), nearest the
-// line first; with `within`, only those whose far end lies on the line.
+// line first; with `within`, only those whose far end lies on the line, and
+// with `sideways` too those across it between two of its points (a crossing
+// a rounding away from an end), never two of them in a row.
 template <class Triangulation, class Vertex, class Options>
 void OptionsAt(const Triangulation& t, const Line<Vertex>& line, Vertex v, Vertex previous,
-               bool within, Options& options) {
+               bool within, bool sideways, Options& options) {
   auto around = t.incident_edges(v);
   const auto first = around;
   do {
@@ -66,8 +69,10 @@ void OptionsAt(const Triangulation& t, const Line<Vertex>& line, Vertex v, Verte
       continue;
     }
     const double off = line.Off(w);
-    if (w != previous && line.Ahead(v, w) && (!within || off <= line.limit)) {
-      options.push_back({off, e, w});
+    const double along = line.Along(v, w);
+    const bool forward = along > 0.0 || (sideways && along == 0.0);
+    if (w != previous && forward && (!within || off <= line.limit)) {
+      options.push_back({off, e, w, along == 0.0});
     }
   } while (++around != first);
 }
@@ -89,14 +94,14 @@ bool TraceOnLine(const Triangulation& t, const Line<typename Triangulation::Vert
   };
   std::vector<Option<Edge, Vertex>> options;
   std::vector<Frame> frames;
-  const auto push = [&](Vertex v, Vertex previous) {
+  const auto push = [&](Vertex v, Vertex previous, bool cameSideways) {
     const std::size_t begin = options.size();
-    OptionsAt(t, line, v, previous, true, options);
+    OptionsAt(t, line, v, previous, true, !cameSideways, options);
     std::stable_sort(options.begin() + static_cast<std::ptrdiff_t>(begin), options.end(),
                      [](const auto& p, const auto& q) { return p.off < q.off; });
     frames.push_back({v, begin, begin, options.size()});
   };
-  push(line.a, Vertex());
+  push(line.a, Vertex(), false);
   for (std::size_t step = 0; !frames.empty();) {
     Frame& frame = frames.back();
     if (frame.next == frame.end) {
@@ -109,7 +114,7 @@ bool TraceOnLine(const Triangulation& t, const Line<typename Triangulation::Vert
     edges.push_back(option.edge);
     if (option.end == line.b) return true;
     if (++step >= maxSteps) return false;
-    push(option.end, frame.v);
+    push(option.end, frame.v, option.sideways);
   }
   return false;
 }
@@ -145,7 +150,7 @@ bool TraceChain(const Triangulation& t, typename Triangulation::Vertex_handle a,
       return false;
     }
     options.clear();
-    trace::OptionsAt(t, line, v, previous, false, options);
+    trace::OptionsAt(t, line, v, previous, false, false, options);
     if (options.empty()) {
       return false;
     }

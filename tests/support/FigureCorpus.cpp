@@ -847,6 +847,11 @@ void CrossingsBesideTJoins(Figures& figures) {
       // A line tangent to a circle where a piece ends: the piece's tangent
       // corner lies within rounding of the line, beside it.
       {{"ci 0 0 2", "0 0 9 5", "20 2 3 6", "2 0 2 2"}, "/W3"},
+      // A circle on a triangle's base, a line from its left point, which
+      // lies a rounding above the base: the base crosses that line there.
+      {{"ci 9 0 0.5", "8.5 0.00000000000000006123233995736766 9 -0.5", "2 12 12 0", "12 0 0 0",
+        "0 0 2 12"},
+       "/W6"},
   };
   int number = 0;
   for (const auto& [lines, argument] : found) {
