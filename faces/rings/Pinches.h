@@ -36,23 +36,26 @@ struct OpenedPlane {
 };
 
 // Takes a plane, the walls that count, the face each face belongs to once
-// only those walls cut the plane, and the curves along each wall.
+// only those walls cut the plane, the curves along each wall, and whether
+// each curve (by number) is a straight line.
 // A circle touching a line or another circle from one side comes within the
 // snapping distance of it near the point they touch, and there both run
 // along the same walls: the face between them is pinched to nothing, and
 // its rings would run round both as one. Gives the plane with each such
 // chain of walls (from a vertex where two to MAX_PINCHED curves come
-// together to one where they part, with nothing else at either, in the same
-// order from the left) copied with its vertices, one copy for each curve,
-// the face between two neighbouring curves between their copies, so that
-// the curves no longer meet there and each ring follows its curve as drawn;
-// none when there is no such chain. Chains where curves cross, or touch
-// with different faces between them on either side (the chain then stands
-// for the point of touch), are left as they are. The walls around a vertex
-// of two walls have no order to keep.
-// Chains of straight lines alone (`straight`, by curve number) are shared
-// walls as drawn and stay as they are; a straight line that ends in a chain
-// does not go on as another curve there.
+// together to one where they part, in the same order from the left)
+// copied with its vertices, one copy for each curve, the face between two
+// neighbouring curves between their copies, so that the curves no longer
+// meet there and each ring follows its curve as drawn; none when there is
+// no such chain. Other curves may meet the chain beside its curves (a line
+// through the point of touch): their walls go with the copy on their side.
+// A curve may end at an end of the chain and go on as the one other wall
+// there (an arc touching a line where it ends, closed by a line), unless it
+// is straight. Chains where curves cross, or touch with different faces
+// between them on either side (the chain then stands for the point of
+// touch), and chains of straight lines alone (lines drawn along one
+// another share their walls as drawn) are left as they are. The walls
+// around a vertex of two walls have no order to keep.
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,
