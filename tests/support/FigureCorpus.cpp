@@ -815,11 +815,24 @@ void DegenerateRings(Figures& figures) {
   Add(figures, "leaders-from-the-edge-into-a-hole-1", fromEdge);
 }
 
+// A figure's lines as written, and its run argument.
+using Found = std::pair<std::vector<std::string>, std::string>;
+
+// Figures as written, named `prefix` and their number from 1.
+void AddEach(Figures& figures, const std::string& prefix, const std::vector<Found>& found) {
+  int number = 0;
+  for (const auto& [lines, argument] : found) {
+    CorpusText text;
+    text.lines = lines;
+    Add(figures, prefix + std::to_string(++number), text, argument);
+  }
+}
+
 // Small figures where a segment end lies within rounding of another line
 // near a crossing: the triangulation placed such crossings at a far corner
 // and bent the lines through it.
 void CrossingsBesideTJoins(Figures& figures) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> found = {
+  const std::vector<Found> found = {
       {{"0.43025172826337266 11.926719093176784 0.04688959751496302 0.22633615550853248",
         "1.5 10 0 5.5", "0.33441119557627025 9.001623358759721 0 0"},
        "/W4"},
@@ -853,12 +866,7 @@ void CrossingsBesideTJoins(Figures& figures) {
         "0 0 2 12"},
        "/W6"},
   };
-  int number = 0;
-  for (const auto& [lines, argument] : found) {
-    CorpusText text;
-    text.lines = lines;
-    Add(figures, "crossing-beside-a-t-join-" + std::to_string(++number), text, argument);
-  }
+  AddEach(figures, "crossing-beside-a-t-join-", found);
 }
 
 // A curve touching an outline, with a third curve at the point of touch: a
@@ -900,7 +908,7 @@ void TouchesWithAThirdCurve(Figures& figures) {
 // arc anywhere in the figure: lines that share their walls as drawn are not
 // parted as a pinch, which made the square a hole.
 void SharedSidesBesideCircles(Figures& figures) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> found = {
+  const std::vector<Found> found = {
       {{"ci 0.5 5 2.5 255 15 1 0", "1 2.5 2 2.5", "2 2.5 2 3.5", "2 3.5 1 3.5", "1 3.5 1 2.5",
         "1 1 6 1", "6 1 6 6", "6 6 1 6", "1 6 1 1"},
        ""},
@@ -913,12 +921,7 @@ void SharedSidesBesideCircles(Figures& figures) {
        "/W2"},
       {{"0 1 14 1", "0 15 0 1", "ci 3 3 8", "0 3 2 3", "2 3 2 5", "2 5 0 5", "0 5 0 3"}, "/W2"},
   };
-  int number = 0;
-  for (const auto& [lines, argument] : found) {
-    CorpusText text;
-    text.lines = lines;
-    Add(figures, "square-on-a-side-with-a-circle-" + std::to_string(++number), text, argument);
-  }
+  AddEach(figures, "square-on-a-side-with-a-circle-", found);
 }
 
 // A round hole touching its round outline from inside where both are cut
