@@ -50,8 +50,9 @@ struct Option {
 
 // The constrained edges from v that go forward (or reach b), nearest the
 // line first; with `within`, only those whose far end lies on the line, and
-// with `sideways` too those across it between two of its points (a crossing
-// a rounding away from an end), never two of them in a row.
+// with `sideways` too those that move along it by less than a rounding
+// (between two crossings a rounding apart, or across it to a crossing beside
+// an end), never two of them in a row.
 template <class Triangulation, class Vertex, class Options>
 void OptionsAt(const Triangulation& t, const Line<Vertex>& line, Vertex v, Vertex previous,
                bool within, bool sideways, Options& options) {
@@ -70,9 +71,15 @@ void OptionsAt(const Triangulation& t, const Line<Vertex>& line, Vertex v, Verte
     }
     const double off = line.Off(w);
     const double along = line.Along(v, w);
-    const bool forward = along > 0.0 || (sideways && along == 0.0);
-    if (w != previous && forward && (!within || off <= line.limit)) {
-      options.push_back({off, e, w, along == 0.0});
+    if (w == previous) {
+      continue;
+    }
+    if (!within) {
+      if (along > 0.0) options.push_back({off, e, w, false});
+    } else if (off <= line.limit) {
+      // Steps along the line shorter than a rounding go either way.
+      const bool across = std::fabs(along) <= line.limit;
+      if (across ? sideways : along > 0.0) options.push_back({off, e, w, across});
     }
   } while (++around != first);
 }

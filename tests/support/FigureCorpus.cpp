@@ -865,6 +865,16 @@ void CrossingsBesideTJoins(Figures& figures) {
       {{"ci 9 0 0.5", "8.5 0.00000000000000006123233995736766 9 -0.5", "2 12 12 0", "12 0 0 0",
         "0 0 2 12"},
        "/W6"},
+      // Two lines drawn along one another, crossed by two more: each crossing
+      // is found twice, a rounding apart, and the lines step between them.
+      {{"0.2873843222088408 -0.15828464184889968 -0.14557802671526088 0.4190202107872081",
+        "ci 2 4 0.5 0 150 1 0", "2.5 4 0.2873843222088408 -0.15828464184889968", "3 0 0 0",
+        "12 0 0 0"},
+       "/W3"},
+      {{"3.00001 0 6 6", "ci 3 0 0.5 15 180 1 0",
+        "3.4829629131445343 0.12940952255126037 2.5 0.00000000000000006123233995736766",
+        "20 0 0 0"},
+       "/W2"},
   };
   AddEach(figures, "crossing-beside-a-t-join-", found);
 }
