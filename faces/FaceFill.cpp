@@ -32,9 +32,7 @@ using faces::Segment;
 
 using faces::NO_ORIGIN;
 using faces::NO_PIECE;
-
-// Adding zero turns -0 into +0: both are one point, and must print alike.
-Vec2 Plain(const Vec2& v) { return Vec2(v.x + 0.0, v.y + 0.0); }
+using faces::Plain;
 
 // Tangents that reach beyond the coordinate limit are not drawn.
 bool ApexWithin(const Vec2& apex) {

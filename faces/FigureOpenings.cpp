@@ -10,6 +10,7 @@
 #include "faces/arcs/ChordPieces.h"
 #include "faces/plane/NearestPairs.h"
 #include "faces/plane/OpenEnds.h"
+#include "faces/plane/Subdivision.h"
 
 namespace kanvo4 {
 
@@ -44,10 +45,8 @@ std::vector<Opening> FigureOpenings(const std::vector<Edge>& edges,
   std::vector<faces::Segment> segments;
   segments.reserve(edges.size());
   for (std::size_t k = 0; k < edges.size(); ++k) {
-    // Adding zero makes -0 and +0 one point, as in the fill.
-    segments.push_back({Vec2(edges[k].start.x + 0.0, edges[k].start.y + 0.0),
-                        Vec2(edges[k].end.x + 0.0, edges[k].end.y + 0.0),
-                        static_cast<std::int32_t>(k)});
+    segments.push_back(
+        {faces::Plain(edges[k].start), faces::Plain(edges[k].end), static_cast<std::int32_t>(k)});
   }
   const std::vector<faces::OpenEnd> open =
       faces::OpenEnds(segments, static_cast<std::int32_t>(edges.size()), FACE_SNAP_DISTANCE);

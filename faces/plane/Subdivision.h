@@ -19,6 +19,10 @@ struct Segment {
   std::int32_t origin = 0;
 };
 
+// The point with -0 made +0 (adding zero does it): both are one point, and
+// must meet and print alike.
+inline Vec2 Plain(const Vec2& v) { return Vec2(v.x + 0.0, v.y + 0.0); }
+
 inline constexpr std::int32_t NO_TRIANGLE = -1;
 
 // A constrained edge of the triangulation, directed from `fromVertex` to

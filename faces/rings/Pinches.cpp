@@ -121,15 +121,16 @@ class Opener {
     const auto stop = std::find_if_not(begin, walls.end(), ours);
     if (std::find_if(stop, walls.end(), ours) != walls.end()) return std::nullopt;
     Parting parting;
-    if (static_cast<std::size_t>(stop - begin) == along.count) {
+    std::vector<std::int32_t> going(begin, stop);
+    if (going.size() == along.count) {
       parting.before.assign(walls.begin(), begin);
       parting.after.assign(stop, walls.end());
-    } else if (walls.size() != along.count) {
+    } else if (going.size() + 1 == along.count && walls.size() == along.count) {
+      going = walls;
+    } else {
       return std::nullopt;
     }
-    for (const std::int32_t wall : walls.size() == along.count
-                                       ? walls
-                                       : std::vector<std::int32_t>(begin, stop)) {
+    for (const std::int32_t wall : going) {
       const WallCurves& on = curves_[static_cast<std::size_t>(wall)];
       if (on.count != 1 || on.more ||
           std::find(parting.curves.begin(), parting.curves.end(), on.curves[0]) !=
@@ -141,16 +142,17 @@ class Opener {
       parting.walls.push_back(wall);
       parting.faces.push_back(w.fromVertex == v ? w.leftFace : w.rightFace);
     }
-    for (std::int32_t& curve : parting.curves) {
-      if (!along.Has(curve)) {
-        for (std::size_t k = 0; k < along.count; ++k) {
-          if (std::find(parting.curves.begin(), parting.curves.end(), along.curves[k]) ==
-              parting.curves.end()) {
-            curve = along.curves[k];
-          }
+    // The one other wall stands for the chain's curve that ends here.
+    const auto other = std::find_if(parting.curves.begin(), parting.curves.end(),
+                                    [&](std::int32_t curve) { return !along.Has(curve); });
+    if (other != parting.curves.end()) {
+      for (std::size_t k = 0; k < along.count; ++k) {
+        if (std::find(parting.curves.begin(), parting.curves.end(), along.curves[k]) ==
+            parting.curves.end()) {
+          *other = along.curves[k];
         }
-        if (Straight(curve)) return std::nullopt;
       }
+      if (Straight(*other)) return std::nullopt;
     }
     return parting;
   }

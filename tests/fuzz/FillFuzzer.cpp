@@ -25,11 +25,11 @@
 #include <vector>
 
 #include "app/RunMode.h"
-#include "io/Messages.h"
 #include "io/RunEnvironment.h"
 #include "io/Workspace.h"
 #include "platform/ColourValue.h"
 #include "platform/Platform.h"
+#include "fuzz/OpenFigureMessage.h"
 #include "support/Files.h"
 
 namespace {
@@ -242,11 +242,6 @@ bool IsRefusal(std::string_view message) {
          message.find("線が多すぎます") != std::string_view::npos;
 }
 
-// The message for lines that enclose nothing, which fails the job too.
-bool IsOpenFigure(std::string_view message) {
-  return message.starts_with(std::string("temp.txt: ") + kanvo4::MSG_NOTHING_ENCLOSED);
-}
-
 // One private folder for the whole process, removed at normal exit.
 const kanvo4::test::TempDir& Folder() {
   static const kanvo4::test::TempDir folder;
@@ -281,7 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // telling that its lines enclose nothing; a job fails only by those.
   int refusals = 0;
   for (const std::string& message : platform.messages) {
-    if (IsRefusal(message) || IsOpenFigure(message)) {
+    if (IsRefusal(message) || kanvo4::test::IsOpenFigure(message)) {
       ++refusals;
     } else if (job.colourFile || !message.starts_with("Iro.txt: ")) {
       Fail("unexpected message: " + message);

@@ -43,10 +43,10 @@
 #include <vector>
 
 #include "app/RunMode.h"
-#include "io/Messages.h"
 #include "io/RunEnvironment.h"
 #include "io/Workspace.h"
 #include "platform/Platform.h"
+#include "fuzz/OpenFigureMessage.h"
 #include "support/CheckerGeometry.h"
 #include "support/CorpusRandom.h"
 #include "support/CorpusText.h"
@@ -307,10 +307,6 @@ bool IsRefusal(std::string_view message) {
   return message.starts_with("temp.txt: ") && message.find("多すぎます") != std::string_view::npos;
 }
 
-bool IsOpenFigure(std::string_view message) {
-  return message.starts_with(std::string("temp.txt: ") + kanvo4::MSG_NOTHING_ENCLOSED);
-}
-
 // One private folder for the whole process, removed at normal exit.
 const kanvo4::test::TempDir& Folder() {
   static const kanvo4::test::TempDir folder;
@@ -342,7 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kanvo4::RunOutcome outcome = kanvo4::DispatchRunMode(environment);
   // Lines that enclose nothing fail the job with a message; the checker
   // then judges the colour record alone.
-  const bool openFigure = platform.messages.size() == 1 && IsOpenFigure(platform.messages[0]);
+  const bool openFigure = platform.messages.size() == 1 && kanvo4::test::IsOpenFigure(platform.messages[0]);
   if (!outcome.succeeded && !openFigure) {
     if (platform.messages.size() == 1 && IsRefusal(platform.messages[0])) return 0;
     Fail("fill job failed: " + (platform.messages.empty() ? "" : platform.messages[0]));
