@@ -111,8 +111,8 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
   for (std::size_t k = 0; k < edges.size(); ++k) {
     layout.segments.push_back(
         {Plain(edges[k].start), Plain(edges[k].end), static_cast<std::int32_t>(k)});
-    // Each line a curve of its own, numbered after the circles.
-    if (anyPieces) {
+    // Each line a straight curve of its own, numbered after the circles.
+    if (anyPieces && pieceOf[k] == NO_PIECE) {
       layout.roles[k].curve = static_cast<std::int32_t>(arcs.size() + k);
       layout.roles[k].straight = true;
     }
@@ -124,7 +124,6 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
     const auto p = static_cast<std::size_t>(pieceOf[k]);
     layout.pieces[p].chord = static_cast<std::int32_t>(k);
     layout.roles[k].curve = circles[p];
-    layout.roles[k].straight = false;
     if (!apexes[p]) {
       continue;
     }

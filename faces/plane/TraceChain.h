@@ -48,8 +48,7 @@ struct Option {
   bool sideways = false;
 };
 
-// The constrained edges from v that go forward (or reach b), nearest the
-// line first; with `within`, only those whose far end lies on the line, and
+// The constrained edges from v that go forward (or reach b); with `within`, only those whose far end lies on the line, and
 // with `sideways` too those that move along it by less than a rounding
 // (between two crossings a rounding apart, or across it to a crossing beside
 // an end), never two of them in a row.
@@ -69,11 +68,11 @@ void OptionsAt(const Triangulation& t, const Line<Vertex>& line, Vertex v, Verte
       options.push_back({-1.0, e, w});
       continue;
     }
-    const double off = line.Off(w);
-    const double along = line.Along(v, w);
     if (w == previous) {
       continue;
     }
+    const double off = line.Off(w);
+    const double along = line.Along(v, w);
     if (!within) {
       if (along > 0.0) options.push_back({off, e, w, false});
     } else if (off <= line.limit) {
