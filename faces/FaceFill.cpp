@@ -62,20 +62,25 @@ std::vector<std::optional<Vec2>> Apexes(const std::vector<ArcRecord>& arcs) {
   return apexes;
 }
 
-// One number per circle the pieces lie on.
+// One number per circle or ellipse the pieces lie on.
 std::vector<std::int32_t> CircleNumbers(const std::vector<ArcRecord>& arcs) {
   struct Keyed {
     double x;
     double y;
     double radius;
+    double ratio;
+    double tilt;
     std::size_t piece;
   };
   std::vector<Keyed> keys;
   keys.reserve(arcs.size());
   for (std::size_t p = 0; p < arcs.size(); ++p) {
-    keys.push_back({arcs[p].centre.x, arcs[p].centre.y, arcs[p].radius, p});
+    const ArcRecord& a = arcs[p];
+    keys.push_back({a.centre.x, a.centre.y, a.radius, a.axisRatio, a.tilt, p});
   }
-  const auto key = [](const Keyed& k) { return std::make_tuple(k.x, k.y, k.radius); };
+  const auto key = [](const Keyed& k) {
+    return std::make_tuple(k.x, k.y, k.radius, k.ratio, k.tilt);
+  };
   std::sort(keys.begin(), keys.end(),
             [&key](const Keyed& a, const Keyed& b) { return key(a) < key(b); });
   std::vector<std::int32_t> numbers(arcs.size());

@@ -4,10 +4,10 @@
 namespace kanvo4 {
 
 void AddArcPiece(ArcRecord piece, Figure& figure) {
-  const Vec2 first = PointOnCircle(piece.centre, piece.radius, piece.startAngle);
-  const Vec2 second = PointOnCircle(piece.centre, piece.radius, piece.endAngle);
+  const Vec2 first = PointOnPiece(piece, piece.startAngle);
+  const Vec2 second = PointOnPiece(piece, piece.endAngle);
   const double sweep = ArcSweep(piece.startAngle, piece.endAngle);
-  piece.arcMid = PointOnCircle(piece.centre, piece.radius, sweep * 0.5 + piece.startAngle);
+  piece.arcMid = PointOnPiece(piece, sweep * 0.5 + piece.startAngle);
 
   // Stored like an input line: the smaller end first.
   Edge chord(first, second, 0);
@@ -24,6 +24,20 @@ void AddArcPiece(ArcRecord piece, Figure& figure) {
 Vec2 PointOnCircle(const Vec2& centre, double radius, double angle) {
   const double radians = angle * DEG_TO_RAD;
   return Vec2(centre.x + radius * Cosine(radians), centre.y + radius * Sine(radians));
+}
+
+Vec2 PointOnPiece(const ArcRecord& piece, double angle) {
+  // A circle keeps the circle's formula, and so its bytes.
+  if (!IsElliptic(piece) && piece.tilt == 0.0) {
+    return PointOnCircle(piece.centre, piece.radius, angle);
+  }
+  const double radians = angle * DEG_TO_RAD;
+  const double tilt = piece.tilt * DEG_TO_RAD;
+  const double u = piece.radius * Cosine(radians);
+  const double v = piece.radius * piece.axisRatio * Sine(radians);
+  const double c = Cosine(tilt);
+  const double s = Sine(tilt);
+  return Vec2(piece.centre.x + (u * c - v * s), piece.centre.y + (u * s + v * c));
 }
 
 }  // namespace kanvo4

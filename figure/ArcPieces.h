@@ -23,13 +23,20 @@ inline constexpr double MAX_ARC_PIECES = 5 * MAX_SUBDIVISION;
 double SubdivisionFactor(std::string_view runArgument);
 
 // Cuts a "ci" line into arc pieces: the pieces to figure.arcs, their chords
-// to figure.edges. A circle is "ci x y r", an arc "ci x y r start end 1
-// tilt"; an arc of another axis ratio adds nothing.
+// to figure.edges. A circle is "ci x y r", an arc "ci x y r start end ratio
+// tilt". Ratio text whose number is 1 makes a circle arc, its tilt added to
+// both angles; any other positive finite ratio an elliptic arc, whose angles
+// lie on the circle before it is flattened and turned. A ratio of 0 or
+// below, or not finite, adds nothing.
 void ParseCircleRecord(std::string line, double factor, Figure& figure);
 
 // Completes the piece's chord and middle point and appends both.
 void AddArcPiece(ArcRecord piece, Figure& figure);
 
 Vec2 PointOnCircle(const Vec2& centre, double radius, double angle);
+
+// The point at `angle` (degrees, before the tilt) on the piece's circle,
+// flattened by its axis ratio across the tilt and turned by it.
+Vec2 PointOnPiece(const ArcRecord& piece, double angle);
 
 }  // namespace kanvo4

@@ -35,10 +35,9 @@ void AddFullCircle(const TokenRow& row, double factor, Figure& figure) {
   }
 }
 
-void AddArc(const TokenRow& row, double factor, Figure& figure) {
-  const double tilt = TokenRow::ToDouble(row[7]);
-  const double from = TokenRow::ToDouble(row[4]) + tilt;
-  const double to = TokenRow::ToDouble(row[5]) + tilt;
+// The arc from `from` to `to` counter-clockwise, cut as a circle arc is:
+// the started quarter turns, times the factor.
+void AddPieces(ArcRecord piece, double from, double to, double factor, Figure& figure) {
   const double sweep = ArcSweep(from, to);
   const double count = 1.0 - std::trunc(sweep * QUARTER_FACTOR);
   const double pieces = count * factor;
@@ -46,8 +45,6 @@ void AddArc(const TokenRow& row, double factor, Figure& figure) {
   if (!(pieces <= MAX_ARC_PIECES)) {
     return;
   }
-  ArcRecord piece = CircleOf(row);
-  piece.axisRatio = TokenRow::ToDouble(row[6]);
   piece.sweep = sweep / pieces;
   for (std::int32_t i = 0; i < pieces; ++i) {
     const double start = i * piece.sweep + from;
@@ -56,6 +53,25 @@ void AddArc(const TokenRow& row, double factor, Figure& figure) {
     piece.endAngle = ReduceOnce(end);
     AddArcPiece(piece, figure);
   }
+}
+
+// A circle arc: the tilt turns both angles.
+void AddArc(const TokenRow& row, double factor, Figure& figure) {
+  const double tilt = TokenRow::ToDouble(row[7]);
+  const double from = TokenRow::ToDouble(row[4]) + tilt;
+  const double to = TokenRow::ToDouble(row[5]) + tilt;
+  ArcRecord piece = CircleOf(row);
+  piece.axisRatio = 1.0;
+  AddPieces(piece, from, to, factor, figure);
+}
+
+// An elliptic arc keeps its angles on the unflattened circle and its tilt,
+// which its records carry apart.
+void AddEllipticArc(const TokenRow& row, double ratio, double factor, Figure& figure) {
+  ArcRecord piece = CircleOf(row);
+  piece.axisRatio = ratio;
+  piece.tilt = TokenRow::ToDouble(row[7]);
+  AddPieces(piece, TokenRow::ToDouble(row[4]), TokenRow::ToDouble(row[5]), factor, figure);
 }
 
 }  // namespace
@@ -71,8 +87,13 @@ void ParseCircleRecord(std::string line, double factor, Figure& figure) {
   if (row[4].empty()) {
     AddFullCircle(row, factor, figure);
   }
-  if (row[6] == "1") {
+  // "1.0" is as much a circle as "1"; not a number, or 0 and below, is no
+  // curve at all.
+  const double ratio = TokenRow::ToDouble(row[6]);
+  if (ratio == 1.0) {
     AddArc(row, factor, figure);
+  } else if (ratio > 0.0 && std::isfinite(ratio)) {
+    AddEllipticArc(row, ratio, factor, figure);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "faces/FaceFill.h"
+#include "fill/CirclesOnly.h"
 #include "fill/TilesExactly.h"
 #include "peeling/FillEngine.h"
 
@@ -60,12 +61,17 @@ FillOutput OutputOf(FaceFillResult faces) {
 
 FillOutput FillFigure(const Figure& figure) {
   std::optional<FaceFillResult> faces = FaceFill(figure.edges, figure.arcs);
+  const bool ellipses = HasEllipses(figure);
   if (!faces) {
-    return FillEngine(NON_FINITE_BUDGET).Run(figure).value_or(FillOutput());
+    return FillEngine(NON_FINITE_BUDGET)
+        .Run(ellipses ? CirclesOnly(figure) : figure)
+        .value_or(FillOutput());
   }
-  // Within the budget only: a large figure is not even copied for it.
+  // Within the budget only: a large figure is not even copied for it. The
+  // peeling engine skips ellipses, so its fill of such a figure is not the
+  // figure's.
   std::optional<FillOutput> peeled;
-  if (FillEngine::EdgeCost(figure) <= PEELING_BUDGET) {
+  if (!ellipses && FillEngine::EdgeCost(figure) <= PEELING_BUDGET) {
     peeled = FillEngine(PEELING_BUDGET).Run(figure);
   }
   if (peeled && SameFill(*peeled, *faces)) {

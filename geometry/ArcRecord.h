@@ -22,7 +22,9 @@ inline double ArcSweep(double from, double to) {
   return sweep < 0.0 ? sweep + 360.0 : sweep;
 }
 
-// One arc piece of at most 90 degrees; angles in degrees.
+// One arc piece of at most 90 degrees; angles in degrees. A circle's tilt
+// is folded into its angles; an ellipse keeps its angles on the circle
+// before it is flattened (by axisRatio across the tilt) and turned (tilt).
 class ArcRecord {
  public:
   double sweep = 0.0;
@@ -36,5 +38,9 @@ class ArcRecord {
   double axisRatio = 1.0;
   double tilt = 0.0;
 };
+
+// A piece of an ellipse rather than a circle: the peeling engine knows
+// circles only.
+inline bool IsElliptic(const ArcRecord& piece) { return piece.axisRatio != 1.0; }
 
 }  // namespace kanvo4

@@ -18,6 +18,11 @@ std::optional<Vec2> TangentApex(const ArcRecord& piece) {
                   piece.centre.y + (piece.arcMid.y - piece.centre.y) * scale);
   // Where the peeling engine finds the same point to the last few bits, its
   // value is taken, so that its fill of a round hole can be kept byte for byte.
+  // An ellipse's apex is the flattened image of its circle's, on the same
+  // middle line: the peeling engine has none to offer.
+  if (IsElliptic(piece)) {
+    return apex;
+  }
   const Vec2 peeling = TangentCrossing(piece, piece.chord.start);
   if (peeling.x != NO_POINT &&
       std::hypot(peeling.x - apex.x, peeling.y - apex.y) <= APEX_AGREEMENT * piece.radius) {

@@ -18,10 +18,11 @@ struct PieceOrigins {
   std::int32_t tangents = NO_ORIGIN;
 };
 
-// Pieces of one circle: stacked exactly on one another where their chords
-// are one wall.
+// Pieces of one circle or ellipse: stacked exactly on one another where
+// their chords are one wall.
 inline bool SameCircle(const ArcRecord& a, const ArcRecord& b) {
-  return a.centre == b.centre && a.radius == b.radius;
+  return a.centre == b.centre && a.radius == b.radius && a.axisRatio == b.axisRatio &&
+         a.tilt == b.tilt;
 }
 
 // Takes the plane cut by every line, chord and tangent, with every origin

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "figure/ArcPieceRecord.h"
+#include "support/Figure.h"
 
 namespace kanvo4 {
 namespace {
@@ -19,6 +20,15 @@ TEST(ArcPieceRecord, WritesAnglesInRadiansAndTheFillCode) {
   piece.fillCode = ARC_FILL_SEGMENT;
   EXPECT_EQ(ArcPieceRecord(piece),
             "sc 1.500000 -2.000000 3.000000 1.000000 1.570796 3.141593 0.785398 5\n");
+}
+
+// An ellipse's record carries its ratio and tilt, its start apart from the tilt.
+TEST(ArcPieceRecord, WritesAnEllipsesRatioAndTiltApart) {
+  test::StagedFill figure;
+  figure.SetPool({}, {"ci 1 2 10 0 90 0.5 30"});
+  ASSERT_EQ(figure.arcs.size(), 2u);
+  EXPECT_EQ(ArcPieceRecord(figure.arcs[1]),
+            "sc 1.000000 2.000000 10.000000 0.500000 0.523599 0.785398 0.785398 5\n");
 }
 
 }  // namespace

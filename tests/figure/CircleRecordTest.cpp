@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         CircleCase{"ArcOverZero", "", "ci 0 0 10 300 30 1 0", 2, 45, {300, 345}, {345, 30}},
         CircleCase{"Tilt", "", "ci 0 0 10 0 45 1 20", 1, 45, {20}, {65}},
         CircleCase{"NoTiltToken", "", "ci 0 0 10 0 45 1", 1, 45, {0}, {45}},
-        CircleCase{"RatioHalf", "", "ci 0 0 10 0 90 0.5 0", 0, 0, {}, {}},
-        CircleCase{"RatioWithDecimals", "", "ci 0 0 10 0 90 1.0 0", 0, 0, {}, {}},
+        CircleCase{"RatioWithDecimals", "", "ci 0 0 10 0 90 1.0 0", 2, 45, {0, 45}, {45, 90}},
+        CircleCase{"RatioOneWithTilt", "", "ci 0 0 10 0 45 1.000000 20", 1, 45, {20}, {65}},
         CircleCase{"NoRatio", "", "ci 0 0 10 0 90", 0, 0, {}, {}},
         CircleCase{"EqualAngles", "/W3", "ci 0 0 10 30 30 1 0", 3, 0, {30, 30}, {30, 30}},
         CircleCase{"FullTurnArc", "", "ci 0 0 10 0 360 1 0", 5, 72, {0, 72, 144}, {72, 144, 216}},
@@ -92,6 +92,77 @@ INSTANTIATE_TEST_SUITE_P(
         CircleCase{"InfiniteAngle", "", "ci 0 0 10 0 1e400 1 0", 0, 0, {}, {}},
         CircleCase{"NegativeCountAndFactor", "/W-3", "ci 0 0 10 560 0 1 0", 0, 0, {}, {}}),
     test::CaseName());
+
+struct EllipseCase {
+  std::string name;
+  std::string argument;
+  std::string line;
+  std::size_t pieces;
+  double sweep;
+  double ratio;
+  double tilt;
+  std::vector<double> startAngles;  // of the first pieces: before the tilt
+};
+
+class EllipseRecordTable : public ::testing::TestWithParam<EllipseCase> {};
+
+// An elliptic arc is cut as a circle arc of the same angles; its pieces
+// keep the ratio and the tilt apart from their angles.
+TEST_P(EllipseRecordTable, CutsIntoPiecesKeepingRatioAndTilt) {
+  const EllipseCase& c = GetParam();
+  test::StagedFill figure;
+  figure.runArgument = c.argument;
+  figure.SetPool({}, {c.line});
+  ASSERT_EQ(figure.arcs.size(), c.pieces);
+  ASSERT_EQ(figure.pool.size(), c.pieces);
+  for (std::size_t i = 0; i < figure.arcs.size(); ++i) {
+    const ArcRecord& piece = figure.arcs[i];
+    EXPECT_EQ(piece.sweep, c.sweep) << i;
+    EXPECT_EQ(piece.axisRatio, c.ratio) << i;
+    EXPECT_EQ(piece.tilt, c.tilt) << i;
+    if (i < c.startAngles.size()) {
+      EXPECT_EQ(piece.startAngle, c.startAngles[i]) << i;
+    }
+    EXPECT_TRUE(std::isfinite(piece.chord.start.x) && std::isfinite(piece.arcMid.y)) << i;
+    EXPECT_TRUE(figure.pool[i] == piece.chord) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EllipseRecordTable,
+    ::testing::Values(
+        EllipseCase{"Half", "", "ci 0 0 10 0 90 0.5 30", 2, 45, 0.5, 30, {0, 45}},
+        EllipseCase{"RatioAboveOne", "", "ci 1 2 10 0 360 2 0", 5, 72, 2, 0, {0, 72, 144}},
+        EllipseCase{"AcrossZero", "", "ci 0 0 10 300 30 0.25 0", 2, 45, 0.25, 0, {300, 345}},
+        EllipseCase{"Factor", "/W2", "ci 0 0 10 0 90 0.5 0", 4, 22.5, 0.5, 0, {0, 22.5}},
+        EllipseCase{"HugeTilt", "", "ci 0 0 10 0 90 0.5 1e300", 2, 45, 0.5, 1e300, {0}},
+        EllipseCase{"TinyRatio", "", "ci 0 0 10 0 90 1e-300 0", 2, 45, 1e-300, 0, {0}},
+        EllipseCase{"RatioZero", "", "ci 0 0 10 0 90 0 0", 0, 0, 0, 0, {}},
+        EllipseCase{"RatioNegative", "", "ci 0 0 10 0 90 -0.5 0", 0, 0, 0, 0, {}},
+        EllipseCase{"RatioNotANumber", "", "ci 0 0 10 0 90 half 0", 0, 0, 0, 0, {}},
+        EllipseCase{"RatioInfinite", "", "ci 0 0 10 0 90 1e400 0", 0, 0, 0, 0, {}},
+        EllipseCase{"TooManyPieces", "/W1000", "ci 0 0 10 0 450 0.5 0", 0, 0, 0, 0, {}}),
+    test::CaseName());
+
+// The semi-axis along the tilt is r, the other r times the ratio; the
+// angles lie on the circle before it is flattened and turned.
+TEST(CircleRecord, EllipsePointsLieOnTheTurnedEllipse) {
+  test::StagedFill figure;
+  figure.SetPool({}, {"ci 1 2 10 0 90 0.5 90"});
+  ASSERT_EQ(figure.arcs.size(), 2u);
+  const Edge& first = figure.arcs[0].chord;
+  const Edge& second = figure.arcs[1].chord;
+  // Angle 0 lies along the tilt, angle 90 across it at half the radius;
+  // chords are stored smaller x first.
+  const double half = std::sqrt(0.5);
+  EXPECT_NEAR(first.end.x, 1.0, 1e-8);
+  EXPECT_NEAR(first.end.y, 12.0, 1e-8);
+  EXPECT_NEAR(first.start.x, 1.0 - 5.0 * half, 1e-8);
+  EXPECT_NEAR(first.start.y, 2.0 + 10.0 * half, 1e-8);
+  EXPECT_TRUE(second.end == first.start);
+  EXPECT_NEAR(second.start.x, -4.0, 1e-8);
+  EXPECT_NEAR(second.start.y, 2.0, 1e-8);
+}
 
 TEST(CircleRecord, FirstQuarterChordIsStoredSmallerXFirst) {
   test::StagedFill figure;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineRecordTable,
 
 TEST_F(ReadFigureTest, OtherLinesAreSkipped) {
   const std::vector<Edge> edges =
-      Read("1 2 3\n1 2 3 4 5\n\nci 1 2 3 0 90 0.5 0\nhello\n" + std::string(30, 'x') + "\n");
+      Read("1 2 3\n1 2 3 4 5\n\nci 1 2 3 0 90 0 0\nhello\n" + std::string(30, 'x') + "\n");
   EXPECT_TRUE(edges.empty());
 }
 
