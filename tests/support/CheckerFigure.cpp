@@ -16,32 +16,35 @@ Point OnCircle(const Point& centre, double radius, double degrees) {
           centre.y + radius * std::sin(degrees * kDegree)};
 }
 
-void AddPiece(CheckerFigure& figure, const Point& centre, double radius, double start,
-              double sweep) {
-  FigureArc arc;
-  arc.centre = centre;
-  arc.radius = radius;
+// The piece from `start` over `sweep` (degrees); `shape` gives its ratio
+// and tilt.
+void AddPiece(CheckerFigure& figure, const FigureArc& shape, double start, double sweep) {
+  FigureArc arc = shape;
   arc.startRadians = start * kDegree;
   arc.sweepRadians = sweep * kDegree;
-  arc.first = OnCircle(centre, radius, start);
-  arc.second = OnCircle(centre, radius, start + sweep);
+  if (arc.Elliptic()) {
+    arc.first = OnFigureArc(arc, arc.startRadians);
+    arc.second = OnFigureArc(arc, (start + sweep) * kDegree);
+  } else {
+    arc.first = OnCircle(arc.centre, arc.radius, start);
+    arc.second = OnCircle(arc.centre, arc.radius, start + sweep);
+  }
   figure.arcs.push_back(arc);
 }
 
-void AddCircle(CheckerFigure& figure, const Point& centre, double radius, int factor) {
+void AddCircle(CheckerFigure& figure, const FigureArc& shape, int factor) {
   const int pieces = 4 * factor;
   const double step = 360.0 / pieces;
-  for (int i = 0; i < pieces; ++i) AddPiece(figure, centre, radius, i * step, step);
+  for (int i = 0; i < pieces; ++i) AddPiece(figure, shape, i * step, step);
 }
 
-void AddArc(CheckerFigure& figure, const Point& centre, double radius, double from, double to,
-            int factor) {
+void AddArc(CheckerFigure& figure, const FigureArc& shape, double from, double to, int factor) {
   double sweep = to - from;
   if (sweep < 0.0) sweep += 360.0;
   const double pieces = (1.0 + std::trunc(sweep / 90.0)) * factor;
   if (!(pieces <= kMaxArcPieces)) return;
   const double step = sweep / pieces;
-  for (int i = 0; i < pieces; ++i) AddPiece(figure, centre, radius, i * step + from, step);
+  for (int i = 0; i < pieces; ++i) AddPiece(figure, shape, i * step + from, step);
 }
 
 bool Numbers(const std::vector<std::string_view>& tokens, std::size_t from, std::size_t count,
@@ -55,14 +58,35 @@ bool Numbers(const std::vector<std::string_view>& tokens, std::size_t from, std:
 void ReadCircleLine(CheckerFigure& figure, const std::vector<std::string_view>& tokens,
                     int factor) {
   double v[7] = {};
+  FigureArc shape;
   if (tokens.size() == 4 && Numbers(tokens, 1, 3, v)) {
-    AddCircle(figure, {v[0], v[1]}, v[2], factor);
-  } else if (tokens.size() >= 8 && tokens[6] == "1" && Numbers(tokens, 1, 7, v)) {
-    AddArc(figure, {v[0], v[1]}, v[2], v[3] + v[6], v[4] + v[6], factor);
+    shape.centre = {v[0], v[1]};
+    shape.radius = v[2];
+    AddCircle(figure, shape, factor);
+  } else if (tokens.size() >= 8 && Numbers(tokens, 1, 7, v)) {
+    shape.centre = {v[0], v[1]};
+    shape.radius = v[2];
+    const double ratio = v[5];
+    if (ratio == 1.0) {
+      AddArc(figure, shape, v[3] + v[6], v[4] + v[6], factor);
+    } else if (ratio > 0.0 && std::isfinite(ratio)) {
+      // An ellipse keeps its angles and its tilt apart.
+      shape.ratio = ratio;
+      shape.tiltRadians = v[6] * kDegree;
+      AddArc(figure, shape, v[3], v[4], factor);
+    }
   }
 }
 
 }  // namespace
+
+Point OnFigureArc(const FigureArc& arc, double radians) {
+  const double u = arc.radius * std::cos(radians);
+  const double v = arc.radius * arc.ratio * std::sin(radians);
+  const double c = std::cos(arc.tiltRadians);
+  const double s = std::sin(arc.tiltRadians);
+  return {arc.centre.x + (u * c - v * s), arc.centre.y + (u * s + v * c)};
+}
 
 std::vector<Segment> CheckerFigure::Segments() const {
   std::vector<Segment> segments = lines;

@@ -116,4 +116,9 @@ Point OnCircle(const Point& centre, double radius, double degrees) {
   return Polar(centre, radius, degrees * (std::numbers::pi / 180.0));
 }
 
+Point OnEllipse(const Point& centre, double radius, double ratio, double tilt, double degrees) {
+  const Point flat = OnCircle({0.0, 0.0}, radius, degrees);
+  return Rotated({{centre.x + flat.x, centre.y + flat.y * ratio}}, centre, tilt).front();
+}
+
 }  // namespace kanvo4::test

@@ -45,4 +45,9 @@ std::vector<Point> Diamond(const Point& centre, double half);
 // The point at `degrees` on a circle, as a figure's arc ends are computed.
 Point OnCircle(const Point& centre, double radius, double degrees);
 
+// The point at `degrees` on the unflattened circle of an ellipse: the circle
+// of `radius` flattened by `ratio` across the direction `tilt` (degrees) and
+// turned by it.
+Point OnEllipse(const Point& centre, double radius, double ratio, double tilt, double degrees);
+
 }  // namespace kanvo4::test

@@ -40,8 +40,20 @@ class CorpusText {
   }
   // Degrees, counter-clockwise from `start` to `end`, turned by `tilt`.
   void Arc(const Point& c, double r, double start, double end, double tilt = 0.0) {
+    ArcLine(c, r, start, end, "1", tilt);
+  }
+  // The circle of radius r flattened by `ratio` across the direction `tilt`
+  // and turned by it, from `start` to `end` on the unflattened circle (0 to
+  // 360: the whole ellipse).
+  void Ellipse(const Point& c, double r, double ratio, double tilt, double start = 0.0,
+               double end = 360.0) {
+    ArcLine(c, r, start, end, Format(ratio), tilt);
+  }
+  // An arc line with its ratio as written ("1.0" is a circle arc too).
+  void ArcLine(const Point& c, double r, double start, double end, const std::string& ratio,
+               double tilt) {
     lines.push_back("ci " + Format(c.x) + " " + Format(c.y) + " " + Format(r) + " " +
-                    Format(start) + " " + Format(end) + " 1 " + Format(tilt));
+                    Format(start) + " " + Format(end) + " " + ratio + " " + Format(tilt));
   }
   // The number as this text writes it.
   std::string Format(double value) const { return exact ? Exact(value) : Number(value); }

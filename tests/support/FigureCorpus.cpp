@@ -9,6 +9,7 @@
 #include "support/CorpusRandom.h"
 #include "support/CorpusShapes.h"
 #include "support/CorpusText.h"
+#include "support/FigureCorpusEllipses.h"
 
 namespace kanvo4::test {
 
@@ -980,6 +981,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   TouchesWithAThirdCurve(figures);
   SharedSidesBesideCircles(figures);
   HolesTouchingRoundOutlines(figures);
+  AddEllipseFigures(figures);
   return figures;
 }
 

@@ -21,7 +21,8 @@ struct CorpusFigure {
 // through and between holes, holes, islands and outlines touching at a
 // point, tangent circles, centre lines, arcs closed by a line on their
 // chord at many turns, polygons nearly touching the circle round them, and
-// lines across the segments between arcs and their chords. Names are unique.
+// lines across the segments between arcs and their chords; ellipses and
+// elliptic arcs (see AddEllipseFigures). Names are unique.
 std::vector<CorpusFigure> FigureCorpus();
 
 }  // namespace kanvo4::test

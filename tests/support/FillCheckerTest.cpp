@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/CheckerFigure.h"
 #include "support/Figure.h"
 #include "support/FillChecker.h"
+#include "support/FillRecords.h"
 #include "support/FilledArea.h"
 #include "support/SnapEnds.h"
 
@@ -49,6 +51,48 @@ constexpr const char* kLeader = "0 30 45 30\r\n";
 // A 60-degree arc (30 to 90, tilted by 30) closed by a line on its chord:
 // only the segment between them is enclosed.
 constexpr const char* kDShape = "ci 0 0 10 30 90 1 30\r\n-5 8.660254 5 8.660254\r\n";
+
+// A plate with an elliptic hole (20 by 10 about (50, 30)): five pieces of
+// 72 degrees, the hole bounded by their tangents, the corners between the
+// tangents and the ellipse filled back by the arc records.
+constexpr const char* kEllipticHole =
+    "0 0 100 0\r\n100 0 100 60\r\n100 60 0 60\r\n0 60 0 0\r\nci 50 30 20 0 360 0.5 0\r\n";
+// Cut at the hole's long axis: each half fanned out to the plate's corners.
+constexpr const char* kEllipticHoleTriangles =
+    "sl 0 30 25.27864 30 0 60\r\nsl 25.27864 30 33.81966 35.877853 0 60\r\n"
+    "sl 33.81966 35.877853 42.36068 41.755705 0 60\r\nsl 42.36068 41.755705 100 60 0 60\r\n"
+    "sl 42.36068 41.755705 56.18034 39.510565 100 60\r\nsl 56.18034 39.510565 70 37.265425 100 60\r\n"
+    "sl 70 37.265425 70 30 100 60\r\nsl 70 30 100 30 100 60\r\n"
+    "sl 0 30 25.27864 30 0 0\r\nsl 25.27864 30 33.81966 24.122147 0 0\r\n"
+    "sl 33.81966 24.122147 42.36068 18.244295 0 0\r\nsl 42.36068 18.244295 100 0 0 0\r\n"
+    "sl 42.36068 18.244295 56.18034 20.489435 100 0\r\nsl 56.18034 20.489435 70 22.734575 100 0\r\n"
+    "sl 70 22.734575 70 30 100 0\r\nsl 70 30 100 30 100 0\r\n";
+constexpr const char* kEllipticHoleArcs =
+    "sc 50 30 20 0.5 0 0.000000 1.256637 -1\r\nsc 50 30 20 0.5 0 1.256637 1.256637 -1\r\n"
+    "sc 50 30 20 0.5 0 2.513274 1.256637 -1\r\nsc 50 30 20 0.5 0 3.769911 1.256637 -1\r\n"
+    "sc 50 30 20 0.5 0 5.026548 1.256637 -1\r\n";
+// The same records filling the segments inside the hole instead.
+constexpr const char* kEllipticHoleSegments =
+    "sc 50 30 20 0.5 0 0.000000 1.256637 5\r\nsc 50 30 20 0.5 0 1.256637 1.256637 5\r\n"
+    "sc 50 30 20 0.5 0 2.513274 1.256637 5\r\nsc 50 30 20 0.5 0 3.769911 1.256637 5\r\n"
+    "sc 50 30 20 0.5 0 5.026548 1.256637 5\r\n";
+
+// Half an ellipse standing on its major axis (tilt 90: 20 tall, 10 wide),
+// closed by the line on its chord: three 60-degree pieces.
+constexpr const char* kHalfEllipse = "ci 0 0 10 0 180 0.5 90\r\n0 -10 0 10\r\n";
+constexpr const char* kHalfEllipseTriangles =
+    "sl 0 10 -4.330127 5 -4.330127 -5\r\nsl 0 10 -4.330127 -5 0 -10\r\n";
+// Their segments: the tilt apart in radians, the starts without it.
+constexpr const char* kHalfEllipseArcs =
+    "sc 0 0 10 0.5 1.570796 0 1.047198 5\r\nsc 0 0 10 0.5 1.570796 1.047198 1.047198 5\r\n"
+    "sc 0 0 10 0.5 1.570796 2.094395 1.047198 5\r\n";
+constexpr const char* kHalfEllipseArcsTiltedTwice =
+    "sc 0 0 10 0.5 1.570796 1.570796 1.047198 5\r\nsc 0 0 10 0.5 1.570796 2.617994 1.047198 5\r\n"
+    "sc 0 0 10 0.5 1.570796 3.665191 1.047198 5\r\n";
+// The segments of the circle round it.
+constexpr const char* kHalfEllipseCircleArcs =
+    "sc 0 0 10 1 0 1.570796 1.047198 5\r\nsc 0 0 10 1 0 2.617994 1.047198 5\r\n"
+    "sc 0 0 10 1 0 3.665191 1.047198 5\r\n";
 
 struct FillCase {
   std::string name;
@@ -128,6 +172,29 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(kRoundHoleTriangles) + kRoundHoleArcs +
                      "sl 50 10 70 30 50 50\nsl 50 50 30 30 50 10\n",
                  false, true, false},
+        FillCase{"EllipticHoleWithCornerRecordsIsClean", kEllipticHole, "",
+                 std::string(kEllipticHoleTriangles) + kEllipticHoleArcs, false, false, false},
+        FillCase{"EllipticHoleWithoutCornerRecordsIsOpen", kEllipticHole, "",
+                 kEllipticHoleTriangles, true, false, false},
+        FillCase{"EllipticHoleWithSegmentRecordsIsFilledInside", kEllipticHole, "",
+                 std::string(kEllipticHoleTriangles) + kEllipticHoleSegments, true, true, false},
+        FillCase{"HalfEllipseWithItsSegmentRecordsIsClean", kHalfEllipse, "",
+                 std::string(kHalfEllipseTriangles) + kHalfEllipseArcs, false, false, false},
+        FillCase{"HalfEllipseWithoutSegmentRecordsIsOpen", kHalfEllipse, "",
+                 kHalfEllipseTriangles, true, false, false},
+        FillCase{"HalfEllipseWithTheTiltAlsoInTheStartsIsWrong", kHalfEllipse, "",
+                 std::string(kHalfEllipseTriangles) + kHalfEllipseArcsTiltedTwice, true, true,
+                 true},
+        FillCase{"HalfEllipseWithItsCirclesSegmentsIsWrong", kHalfEllipse, "",
+                 std::string(kHalfEllipseTriangles) + kHalfEllipseCircleArcs, true, true, false},
+        FillCase{"HalfEllipseAtW2WithItsSixSegmentsIsClean", kHalfEllipse, "/W2",
+                 "sl 0 10 -2.5 8.660254 -4.330127 5\r\nsl 0 10 -4.330127 5 -5 0\r\n"
+                 "sl 0 10 -5 0 0 -10\r\nsl -5 0 -4.330127 -5 0 -10\r\n"
+                 "sl -4.330127 -5 -2.5 -8.660254 0 -10\r\n"
+                 "sc 0 0 10 0.5 1.570796 0 0.523599 5\r\nsc 0 0 10 0.5 1.570796 0.523599 0.523599 5\r\n"
+                 "sc 0 0 10 0.5 1.570796 1.047198 0.523599 5\r\nsc 0 0 10 0.5 1.570796 1.570796 0.523599 5\r\n"
+                 "sc 0 0 10 0.5 1.570796 2.094395 0.523599 5\r\nsc 0 0 10 0.5 1.570796 2.617994 0.523599 5\r\n",
+                 false, false, false},
         FillCase{"DShapeWithItsSegmentRecordIsClean", kDShape, "",
                  "sc 0 0 10 1 0 1.047198 1.047198 5\r\n", false, false, false},
         FillCase{"DShapeFilledAsItsWholeSectorIsOutside", kDShape, "",
@@ -143,7 +210,62 @@ TEST(FillCheckerFigure, CutsCirclesAsTheRunArgumentAsks) {
   // 180 degrees start a third quarter: three pieces, twice that at /W2.
   EXPECT_EQ(ReadCheckerFigure("ci 0 0 1 0 180 1 0\n", "").arcs.size(), 3u);
   EXPECT_EQ(ReadCheckerFigure("ci 0 0 1 0 180 1 0\n", "/W2").arcs.size(), 6u);
-  EXPECT_EQ(ReadCheckerFigure("ci 0 0 1 0 180 2 0\n", "").arcs.size(), 0u);
+}
+
+// Ratio text whose number is 1 is a circle arc, its tilt added to its
+// angles; any other positive finite ratio an elliptic arc, cut alike, whose
+// angles lie on the unflattened circle; anything else adds nothing.
+TEST(FillCheckerFigure, ReadsEllipsesAndTheirRatioText) {
+  for (const char* ratio : {"0", "-1", "nan", "inf", "x"}) {
+    EXPECT_EQ(ReadCheckerFigure(std::string("ci 0 0 1 0 180 ") + ratio + " 0\n", "").arcs.size(),
+              0u)
+        << ratio;
+  }
+  for (const char* ratio : {"1.0", "1.000000", "1."}) {
+    const CheckerFigure circle = ReadCheckerFigure(std::string("ci 0 0 10 0 90 ") + ratio + " 30\n", "");
+    ASSERT_EQ(circle.arcs.size(), 2u) << ratio;
+    EXPECT_FALSE(circle.arcs[0].Elliptic());
+    EXPECT_NEAR(circle.arcs[0].first.x, 8.660254, 1e-6);
+    EXPECT_NEAR(circle.arcs[1].second.x, -5.0, 1e-6);
+  }
+  EXPECT_EQ(ReadCheckerFigure("ci 0 0 1 0 180 2 0\n", "").arcs.size(), 3u);
+  EXPECT_EQ(ReadCheckerFigure("ci 0 0 1 0 360 0.5 0\n", "/W2").arcs.size(), 10u);
+  const CheckerFigure half = ReadCheckerFigure(kHalfEllipse, "");
+  ASSERT_EQ(half.arcs.size(), 3u);
+  EXPECT_NEAR(half.arcs[0].first.x, 0.0, 1e-12);
+  EXPECT_NEAR(half.arcs[0].first.y, 10.0, 1e-12);
+  EXPECT_NEAR(half.arcs[0].second.x, -4.330127, 1e-6);
+  EXPECT_NEAR(half.arcs[0].second.y, 5.0, 1e-12);
+  EXPECT_NEAR(half.arcs[2].second.y, -10.0, 1e-12);
+  // Tall: the ratio above 1 makes the second axis the longer.
+  const CheckerFigure tall = ReadCheckerFigure("ci 0 0 2 90 180 3 0\n", "");
+  ASSERT_EQ(tall.arcs.size(), 2u);
+  EXPECT_NEAR(tall.arcs[0].first.y, 6.0, 1e-12);
+}
+
+// An elliptic "sc" record: field 4 the ratio, 5 the tilt in radians, 6 the
+// start on the unflattened circle; a ratio of 0 or below is no record.
+TEST(FillCheckerRecords, ReadsEllipticArcRecords) {
+  const FillRecords records = ReadFillRecords(
+      "sc 0 0 10 0.5 1.570796 0 1.047198 5\nsc 0 0 10 0 0 0 1 5\nsc 0 0 10 -2 0 0 1 -1\n");
+  ASSERT_EQ(records.arcs.size(), 1u);
+  EXPECT_EQ(records.badLines, 2u);
+  const ArcShape& shape = records.arcs[0].shape;
+  EXPECT_NEAR(shape.Start().x, 0.0, 1e-5);
+  EXPECT_NEAR(shape.Start().y, 10.0, 1e-5);
+  EXPECT_NEAR(shape.End().x, -4.330127, 1e-5);
+  EXPECT_NEAR(shape.End().y, 5.0, 1e-5);
+  EXPECT_TRUE(records.arcs[0].Covers({-3.0, 7.0}));
+  EXPECT_FALSE(records.arcs[0].Covers({-2.0, 7.0}));
+  EXPECT_FALSE(records.arcs[0].Covers({-2.7, 9.3}));
+  // The tangent corner of the same piece: its tangents meet at the affine
+  // image of the circle's tangent crossing.
+  const ArcShape piece({0, 0}, 10, 0.0, 1.047198, 0.5, 1.570796);
+  const double apex = 10.0 / std::cos(0.523599);
+  EXPECT_NEAR(piece.Corners()[1].x, -0.5 * apex * std::sin(0.523599), 1e-5);
+  EXPECT_NEAR(piece.Corners()[1].y, apex * std::cos(0.523599), 1e-5);
+  EXPECT_TRUE(piece.InTangentCorner({-2.7, 9.3}));
+  EXPECT_FALSE(piece.InTangentCorner({-3.0, 7.0}));
 }
 
 // A circle's last piece ends a rounding error from its first start: the
@@ -259,6 +381,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "-2.121320343559643 -2.1213203435596424 -0.7764571353075626 2.897777478867205\n",
                  {{5, 0}, {0, -4}},
                  {{-2.5, 0.3}, {-2.95, 0.01}}},
+        AreaCase{"EllipseTouchingALineWithinAPieceClosesTheArea",
+                 "5 -5 5 25\n10 0 5 -5\nci 10 10 5 150 270 2 0\n",
+                 {{6, 2}, {5.3, 5}},
+                 {{6, 16}, {4, 0}, {5.1, 13}}},
+        AreaCase{"HalfEllipseOnItsChord",
+                 kHalfEllipse,
+                 {{-4.5, 0}, {-0.5, 9.9}, {-2, -9}},
+                 {{-4.5, 6}, {0.5, 0}, {-5.5, 0}}},
+        AreaCase{"TiltedEllipseHoleInAPlate",
+                 "0 0 100 0\n100 0 100 60\n100 60 0 60\n0 60 0 0\nci 50 30 20 0 360 0.25 45\n",
+                 {{10, 10}, {40, 40}, {60, 20}},
+                 {{60, 40}, {40, 20}, {50, 30}}},
         AreaCase{"EndFartherFromALineLeavesItOpen",
                  "0 0 10 0\n10 0 10 12\n0 0 0 10\n0 10 9.9997 10\n",
                  {},

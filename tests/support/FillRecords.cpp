@@ -1,5 +1,7 @@
 #include "support/FillRecords.h"
 
+#include <cmath>
+
 namespace kanvo4::test {
 
 namespace {
@@ -14,6 +16,13 @@ bool ReadNumbers(const std::vector<std::string_view>& tokens, double* values, st
     if (!ParseNumber(tokens[i + 1], values[i])) return false;
   }
   return true;
+}
+
+// "sc x y r ratio tilt start sweep code": a circle's tilt turns its start;
+// an ellipse's start lies on its unflattened circle, the tilt apart.
+ArcShape ArcOfRecord(const double* v) {
+  if (v[3] == 1.0) return ArcShape({v[0], v[1]}, v[2], v[5] + v[4], v[6]);
+  return ArcShape({v[0], v[1]}, v[2], v[5], v[6], v[3], v[4]);
 }
 
 }  // namespace
@@ -31,10 +40,9 @@ FillRecords ReadFillRecords(std::string_view fillText) {
     if (tokens[0] == "lc10" && tokens.size() == 2) continue;
     if (tokens[0] == "sl" && ReadNumbers(tokens, v, 6)) {
       records.triangles.push_back({Point{v[0], v[1]}, Point{v[2], v[3]}, Point{v[4], v[5]}});
-    } else if (tokens[0] == "sc" && ReadNumbers(tokens, v, 8) && (v[7] == 5.0 || v[7] == -1.0)) {
-      // Ratio 1 is all the program writes; the tilt turns the start.
-      records.arcs.push_back(
-          {ArcShape({v[0], v[1]}, v[2], v[5] + v[4], v[6]), v[7] == 5.0 ? 5 : -1});
+    } else if (tokens[0] == "sc" && ReadNumbers(tokens, v, 8) && (v[7] == 5.0 || v[7] == -1.0) &&
+               v[3] > 0.0 && std::isfinite(v[3])) {
+      records.arcs.push_back({ArcOfRecord(v), v[7] == 5.0 ? 5 : -1});
     } else {
       ++records.badLines;
     }

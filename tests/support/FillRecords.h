@@ -10,7 +10,9 @@
 namespace kanvo4::test {
 
 // One "sc" record: code 5 covers the segment between chord and arc,
-// code -1 the corner between arc and tangents.
+// code -1 the corner between arc and tangents, of a circle (ratio 1) or of
+// an ellipse (tilt in radians, start on the unflattened circle). A ratio of
+// 0 or below makes a bad line.
 struct FillArcRecord {
   ArcShape shape;
   int code = 0;

@@ -31,11 +31,38 @@ bool Finite(const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 bool Usable(const FigureArc& arc) {
   return Finite(arc.centre) && arc.radius > 0.0 && std::isfinite(arc.radius) &&
-         arc.sweepRadians > 0.0 && arc.sweepRadians < kTurn && std::isfinite(arc.startRadians);
+         arc.sweepRadians > 0.0 && arc.sweepRadians < kTurn && std::isfinite(arc.startRadians) &&
+         arc.ratio > 0.0 && std::isfinite(arc.ratio) && std::isfinite(arc.tiltRadians);
 }
 
 Point OnArc(const FigureArc& arc, double angle) {
+  if (arc.Elliptic()) return OnFigureArc(arc, angle);
   return {arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle)};
+}
+
+// The longer semi-axis: a polyline of even angle steps strays from an
+// ellipse at most as far as from the circle of that radius.
+double LongerSemiAxis(const FigureArc& arc) {
+  return std::abs(arc.radius) * std::max(arc.ratio, 1.0);
+}
+
+// The point in the ellipse's unflattened circle frame (centre at the origin).
+Point ToCircle(const FigureArc& arc, const Point& p) {
+  const double dx = p.x - arc.centre.x;
+  const double dy = p.y - arc.centre.y;
+  const double c = std::cos(arc.tiltRadians);
+  const double s = std::sin(arc.tiltRadians);
+  return {dx * c + dy * s, (dy * c - dx * s) / arc.ratio};
+}
+
+// About how far p lies from the ellipse (to first order), and the angle on
+// the circle of the point it faces.
+std::pair<double, double> OffEllipse(const FigureArc& arc, const Point& p) {
+  const Point q = ToCircle(arc, p);
+  const double distance = std::hypot(q.x, q.y);
+  const double stretch = std::hypot(q.x, q.y / arc.ratio);
+  const double off = std::abs(distance - arc.radius);
+  return {stretch > 0.0 ? off * distance / stretch : off, std::atan2(q.y, q.x)};
 }
 
 // The angle from the piece's start of an angle on its circle.
@@ -85,6 +112,40 @@ void AddAlongContact(const FigureArc& larger, Corners& largerCorners, const Figu
   }
 }
 
+// The corners of an elliptic piece where it comes within `snap` of an end
+// or touches a line's inside (where the line's direction is its tangent's).
+// An ellipse touching another curve gets none: where their ends do not
+// meet there, the polylines decide.
+template <typename AtAnEnd>
+void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
+                     const std::vector<Point>& ends, double snap, const AtAnEnd& atAnEnd,
+                     Corners& corners) {
+  for (const Point& end : ends) {
+    const auto [off, angle] = OffEllipse(arc, end);
+    if (off < snap) AddWithin(arc, angle, end, corners);
+  }
+  for (const Segment& s : figure.lines) {
+    // In the circle's frame the line's nearest point to the centre faces
+    // the point where the ellipse runs along the line.
+    const Point a = ToCircle(arc, s.a);
+    const Point b = ToCircle(arc, s.b);
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    if (!(length2 > 0.0)) continue;
+    const double foot = -(a.x * dx + a.y * dy) / length2;
+    const double angle = std::atan2(a.y + foot * dy, a.x + foot * dx);
+    const Point touch = OnArc(arc, angle);
+    const double ex = s.b.x - s.a.x;
+    const double ey = s.b.y - s.a.y;
+    const double t = ((touch.x - s.a.x) * ex + (touch.y - s.a.y) * ey) / (ex * ex + ey * ey);
+    if (!(t > 0.0 && t < 1.0)) continue;
+    const double away = std::abs((touch.x - s.a.x) * ey - (touch.y - s.a.y) * ex) /
+                        std::hypot(ex, ey);
+    if (away < snap && !atAnEnd(touch)) AddWithin(arc, angle, touch, corners);
+  }
+}
+
 // Per arc piece, the corners where it comes within `snap` of an end (of a
 // line or a piece; `ends` as joined), touches a line's inside or another
 // circle, as drawn: a polyline runs inside its arc and would miss them.
@@ -101,6 +162,10 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
   for (std::size_t k = 0; k < arcs.size(); ++k) {
     const FigureArc& arc = arcs[k];
     if (!Usable(arc)) continue;
+    if (arc.Elliptic()) {
+      EllipseContacts(figure, arc, ends, snap, atAnEnd, corners[k]);
+      continue;
+    }
     const Point& c = arc.centre;
     for (const Point& end : ends) {
       const double dx = end.x - c.x;
@@ -123,7 +188,7 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
     }
     for (std::size_t m = k + 1; m < arcs.size(); ++m) {
       const FigureArc& other = arcs[m];
-      if (!Usable(other)) continue;
+      if (!Usable(other) || other.Elliptic()) continue;
       const double dx = other.centre.x - c.x;
       const double dy = other.centre.y - c.y;
       const double d = std::hypot(dx, dy);
@@ -203,7 +268,7 @@ FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale) {
                              joined.begin() + static_cast<std::ptrdiff_t>(lineCount));
   for (std::size_t k = 0; k < figure.arcs.size(); ++k) {
     const FigureArc& arc = figure.arcs[k];
-    const double radius = std::abs(arc.radius);
+    const double radius = LongerSemiAxis(arc);
     const double sweep = std::abs(arc.sweepRadians);
     // A chord of angle a strays r (1 - cos(a / 2)), about r a^2 / 8.
     const double parts =
@@ -211,7 +276,8 @@ FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale) {
     AddPolyline(arc, joined[lineCount + k], parts, corners[k], drawn, ends);
     const double part = sweep / parts;
     band_ = std::max(band_, radius * (1.0 - std::cos(part / 2.0)));
-    arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians);
+    arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians, arc.ratio,
+                       arc.tiltRadians);
   }
   segments_ = CutAtNearEnds(drawn, std::move(ends), snap);
   boundary_ = FaceOuterRingEdges(segments_);
