@@ -37,8 +37,8 @@ ArcShape::ArcShape(const Point& centre, double radius, double startRadians, doub
   chordDistance_ = radius_ * halfCos;
   hasTangents_ = sweepRadians < kWidestTangentSweep;
   const double apex = hasTangents_ ? radius_ / halfCos : radius_;
-  corners_ = {FromCircle(radius_ * startX_, radius_ * startY_), FromCircle(apex * midX_, apex * midY_),
-              FromCircle(radius_ * endX_, radius_ * endY_)};
+  corners_ = {FromCircle(radius_ * startX_, radius_ * startY_),
+              FromCircle(apex * midX_, apex * midY_), FromCircle(radius_ * endX_, radius_ * endY_)};
 }
 
 Point ArcShape::ToCircle(const Point& p) const {

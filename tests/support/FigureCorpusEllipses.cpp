@@ -50,8 +50,9 @@ void Discs(Figures& figures) {
       const Point centre{30.0 * static_cast<double>(i % 4), 30.0 * static_cast<double>(i / 4)};
       text.Ellipse(centre, ratio > 1.0 ? 6.0 : 12.0, ratio, tilts[i]);
     }
-    Add(figures, ratio > 1.0 ? "elliptic-discs-ratio-2-at-eight-tilts"
-                             : "elliptic-discs-ratio-0.35-at-eight-tilts",
+    Add(figures,
+        ratio > 1.0 ? "elliptic-discs-ratio-2-at-eight-tilts"
+                    : "elliptic-discs-ratio-0.35-at-eight-tilts",
         text);
   }
   CorpusText thin;
@@ -111,7 +112,8 @@ void DShapes(Figures& figures) {
       const Point centre{40.0 * static_cast<double>(i % 3), 40.0 * static_cast<double>(i / 3)};
       const double radius = kind.ratio > 1.0 ? 8.0 : 14.0;
       const double end = starts[i] + kind.sweep;
-      text.Ellipse(centre, radius, kind.ratio, tilts[i], starts[i], end >= 360.0 ? end - 360.0 : end);
+      text.Ellipse(centre, radius, kind.ratio, tilts[i], starts[i],
+                   end >= 360.0 ? end - 360.0 : end);
       text.Line(OnEllipse(centre, radius, kind.ratio, tilts[i], end),
                 OnEllipse(centre, radius, kind.ratio, tilts[i], starts[i]));
     }

@@ -61,11 +61,13 @@ constexpr const char* kEllipticHole =
 constexpr const char* kEllipticHoleTriangles =
     "sl 0 30 25.27864 30 0 60\r\nsl 25.27864 30 33.81966 35.877853 0 60\r\n"
     "sl 33.81966 35.877853 42.36068 41.755705 0 60\r\nsl 42.36068 41.755705 100 60 0 60\r\n"
-    "sl 42.36068 41.755705 56.18034 39.510565 100 60\r\nsl 56.18034 39.510565 70 37.265425 100 60\r\n"
+    "sl 42.36068 41.755705 56.18034 39.510565 100 60\r\n"
+    "sl 56.18034 39.510565 70 37.265425 100 60\r\n"
     "sl 70 37.265425 70 30 100 60\r\nsl 70 30 100 30 100 60\r\n"
     "sl 0 30 25.27864 30 0 0\r\nsl 25.27864 30 33.81966 24.122147 0 0\r\n"
     "sl 33.81966 24.122147 42.36068 18.244295 0 0\r\nsl 42.36068 18.244295 100 0 0 0\r\n"
-    "sl 42.36068 18.244295 56.18034 20.489435 100 0\r\nsl 56.18034 20.489435 70 22.734575 100 0\r\n"
+    "sl 42.36068 18.244295 56.18034 20.489435 100 0\r\n"
+    "sl 56.18034 20.489435 70 22.734575 100 0\r\n"
     "sl 70 22.734575 70 30 100 0\r\nsl 70 30 100 30 100 0\r\n";
 constexpr const char* kEllipticHoleArcs =
     "sc 50 30 20 0.5 0 0.000000 1.256637 -1\r\nsc 50 30 20 0.5 0 1.256637 1.256637 -1\r\n"
@@ -93,6 +95,19 @@ constexpr const char* kHalfEllipseArcsTiltedTwice =
 constexpr const char* kHalfEllipseCircleArcs =
     "sc 0 0 10 1 0 1.570796 1.047198 5\r\nsc 0 0 10 1 0 2.617994 1.047198 5\r\n"
     "sc 0 0 10 1 0 3.665191 1.047198 5\r\n";
+
+// At "/W2": six pieces of 30 degrees.
+const std::string kHalfEllipseW2Triangles =
+    "sl 0 10 -2.5 8.660254 -4.330127 5\r\nsl 0 10 -4.330127 5 -5 0\r\n"
+    "sl 0 10 -5 0 0 -10\r\nsl -5 0 -4.330127 -5 0 -10\r\n"
+    "sl -4.330127 -5 -2.5 -8.660254 0 -10\r\n";
+const std::string kHalfEllipseW2Arcs =
+    "sc 0 0 10 0.5 1.570796 0 0.523599 5\r\n"
+    "sc 0 0 10 0.5 1.570796 0.523599 0.523599 5\r\n"
+    "sc 0 0 10 0.5 1.570796 1.047198 0.523599 5\r\n"
+    "sc 0 0 10 0.5 1.570796 1.570796 0.523599 5\r\n"
+    "sc 0 0 10 0.5 1.570796 2.094395 0.523599 5\r\n"
+    "sc 0 0 10 0.5 1.570796 2.617994 0.523599 5\r\n";
 
 struct FillCase {
   std::string name;
@@ -180,21 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(kEllipticHoleTriangles) + kEllipticHoleSegments, true, true, false},
         FillCase{"HalfEllipseWithItsSegmentRecordsIsClean", kHalfEllipse, "",
                  std::string(kHalfEllipseTriangles) + kHalfEllipseArcs, false, false, false},
-        FillCase{"HalfEllipseWithoutSegmentRecordsIsOpen", kHalfEllipse, "",
-                 kHalfEllipseTriangles, true, false, false},
+        FillCase{"HalfEllipseWithoutSegmentRecordsIsOpen", kHalfEllipse, "", kHalfEllipseTriangles,
+                 true, false, false},
         FillCase{"HalfEllipseWithTheTiltAlsoInTheStartsIsWrong", kHalfEllipse, "",
                  std::string(kHalfEllipseTriangles) + kHalfEllipseArcsTiltedTwice, true, true,
                  true},
         FillCase{"HalfEllipseWithItsCirclesSegmentsIsWrong", kHalfEllipse, "",
                  std::string(kHalfEllipseTriangles) + kHalfEllipseCircleArcs, true, true, false},
         FillCase{"HalfEllipseAtW2WithItsSixSegmentsIsClean", kHalfEllipse, "/W2",
-                 "sl 0 10 -2.5 8.660254 -4.330127 5\r\nsl 0 10 -4.330127 5 -5 0\r\n"
-                 "sl 0 10 -5 0 0 -10\r\nsl -5 0 -4.330127 -5 0 -10\r\n"
-                 "sl -4.330127 -5 -2.5 -8.660254 0 -10\r\n"
-                 "sc 0 0 10 0.5 1.570796 0 0.523599 5\r\nsc 0 0 10 0.5 1.570796 0.523599 0.523599 5\r\n"
-                 "sc 0 0 10 0.5 1.570796 1.047198 0.523599 5\r\nsc 0 0 10 0.5 1.570796 1.570796 0.523599 5\r\n"
-                 "sc 0 0 10 0.5 1.570796 2.094395 0.523599 5\r\nsc 0 0 10 0.5 1.570796 2.617994 0.523599 5\r\n",
-                 false, false, false},
+                 kHalfEllipseW2Triangles + kHalfEllipseW2Arcs, false, false, false},
         FillCase{"DShapeWithItsSegmentRecordIsClean", kDShape, "",
                  "sc 0 0 10 1 0 1.047198 1.047198 5\r\n", false, false, false},
         FillCase{"DShapeFilledAsItsWholeSectorIsOutside", kDShape, "",
@@ -222,7 +231,8 @@ TEST(FillCheckerFigure, ReadsEllipsesAndTheirRatioText) {
         << ratio;
   }
   for (const char* ratio : {"1.0", "1.000000", "1."}) {
-    const CheckerFigure circle = ReadCheckerFigure(std::string("ci 0 0 10 0 90 ") + ratio + " 30\n", "");
+    const CheckerFigure circle =
+        ReadCheckerFigure(std::string("ci 0 0 10 0 90 ") + ratio + " 30\n", "");
     ASSERT_EQ(circle.arcs.size(), 2u) << ratio;
     EXPECT_FALSE(circle.arcs[0].Elliptic());
     EXPECT_NEAR(circle.arcs[0].first.x, 8.660254, 1e-6);

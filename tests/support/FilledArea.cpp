@@ -140,8 +140,8 @@ void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
     const double ey = s.b.y - s.a.y;
     const double t = ((touch.x - s.a.x) * ex + (touch.y - s.a.y) * ey) / (ex * ex + ey * ey);
     if (!(t > 0.0 && t < 1.0)) continue;
-    const double away = std::abs((touch.x - s.a.x) * ey - (touch.y - s.a.y) * ex) /
-                        std::hypot(ex, ey);
+    const double away =
+        std::abs((touch.x - s.a.x) * ey - (touch.y - s.a.y) * ex) / std::hypot(ex, ey);
     if (away < snap && !atAnEnd(touch)) AddWithin(arc, angle, touch, corners);
   }
 }

@@ -13,9 +13,9 @@ namespace kanvo4::test {
 inline constexpr double kJoinDistance = 1e-4;
 
 // The area a figure encloses, as drawn: every line, and every arc piece as
-// its curve (a polyline within ArcBand() of it), split where they cross,
-// touch or overlap: the points enclosed by an odd number of bounded faces'
-// outer rings (see FaceOuterRingEdges). Where coarse chords would cross
+// its circle's or ellipse's curve (a polyline within ArcBand() of it), split
+// where they cross, touch or overlap: the points enclosed by an odd number
+// of bounded faces' outer rings (see FaceOuterRingEdges). Where coarse chords would cross
 // while their circles do not (or meet where the circles cross), the curve
 // decides, as a user sees it.
 class FilledArea {
@@ -23,8 +23,9 @@ class FilledArea {
   // `snap` joins the ends of lines and arc pieces that close (see SnapEnds)
   // and bends a line or a polyline through such an end that close to it (see
   // CutAtNearEnds); an arc that comes that close to an end, a line or another
-  // circle gets a corner there that meets it. `scale` is the figure's size,
-  // for how closely the polylines follow the arcs.
+  // circle gets a corner there that meets it (an elliptic arc: to an end or
+  // a line). `scale` is the figure's size, for how closely the polylines
+  // follow the arcs.
   FilledArea(const CheckerFigure& figure, double snap, double scale);
 
   bool Contains(const Point& p) const;
