@@ -25,6 +25,8 @@ bool IsFinite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
+Vec2 PointAt(const ArcPiece& piece, double angle) { return Place(piece, angle, piece.radius); }
+
 ArcOutline OutlineOf(const ArcPiece& piece) {
   constexpr double FULL_TURN = 2.0 * std::numbers::pi;
   const double sweep = std::clamp(piece.sweep, -FULL_TURN, FULL_TURN);

@@ -35,6 +35,10 @@ struct ArcOutline {
   bool counterClockwise = true;
 };
 
+// The point of the piece's ellipse at `angle` (radians, on the circle
+// before the ratio and tilt).
+Vec2 PointAt(const ArcPiece& piece, double angle);
+
 // A sweep beyond a full turn is drawn as the full turn.
 ArcOutline OutlineOf(const ArcPiece& piece);
 

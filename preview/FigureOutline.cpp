@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/Trigonometry.h"
 #include "io/TokenRow.h"
 #include "preview/EachLine.h"
 
@@ -36,17 +37,18 @@ std::optional<std::string> AddCircle(const TokenRow& row, FigureOutline& outline
   return std::nullopt;
 }
 
-// The arc runs counter-clockwise from start to end, both turned by the tilt.
-std::optional<std::string> AddArc(const TokenRow& row, FigureOutline& outline) {
-  const double tilt = TokenRow::ToDouble(row[7]);
-  const double from = TokenRow::ToDouble(row[4]) + tilt;
-  const double to = TokenRow::ToDouble(row[5]) + tilt;
+// The arc runs counter-clockwise from `from` to `to` (degrees, on the
+// circle before it is flattened by `ratio` and turned by `tilt`).
+std::optional<std::string> AddArc(const TokenRow& row, double from, double to, double ratio,
+                                  double tilt, FigureOutline& outline) {
   const double sweep = ArcSweep(from, to);
   if (!std::isfinite(sweep)) return OUT_OF_RANGE;
   ArcPiece arc;
   arc.centre = PointOf(row, 1);
   arc.radius = TokenRow::ToDouble(row[3]);
-  // Reduced so that the angle keeps its precision in radians.
+  arc.axisRatio = ratio;
+  // Reduced so that the angles keep their precision in radians.
+  arc.tilt = std::fmod(tilt, 360.0) * DEGREES_TO_RADIANS;
   arc.startAngle = std::fmod(from, 360.0) * DEGREES_TO_RADIANS;
   arc.sweep = std::min(sweep, 360.0) * DEGREES_TO_RADIANS;
   if (!IsDrawable(OutlineOf(arc))) return OUT_OF_RANGE;
@@ -54,7 +56,20 @@ std::optional<std::string> AddArc(const TokenRow& row, FigureOutline& outline) {
   return std::nullopt;
 }
 
-void IncludeArc(const ArcPiece& arc, BoundingBox& box) {
+// A ratio whose number is 1 makes a circle arc, whose tilt turns both
+// angles; any other ratio above 0 an elliptic arc, whose angles stay on the
+// unflattened circle; the rest no curve at all.
+std::optional<std::string> AddArcLine(const TokenRow& row, FigureOutline& outline) {
+  const double ratio = TokenRow::ToDouble(row[6]);
+  const double start = TokenRow::ToDouble(row[4]);
+  const double end = TokenRow::ToDouble(row[5]);
+  const double tilt = TokenRow::ToDouble(row[7]);
+  if (ratio == 1.0) return AddArc(row, start + tilt, end + tilt, 1.0, 0.0, outline);
+  if (ratio > 0.0 && std::isfinite(ratio)) return AddArc(row, start, end, ratio, tilt, outline);
+  return std::nullopt;
+}
+
+void IncludeCircleArc(const ArcPiece& arc, BoundingBox& box) {
   const ArcOutline drawn = OutlineOf(arc);
   box.Include(drawn.start);
   box.Include(drawn.end);
@@ -70,6 +85,30 @@ void IncludeArc(const ArcPiece& arc, BoundingBox& box) {
   }
 }
 
+// True when `angle` lies on the arc, counting from its start round the circle.
+bool IsOnArc(const ArcPiece& arc, double angle) {
+  constexpr double FULL_TURN = 2.0 * std::numbers::pi;
+  double past = std::fmod(angle - arc.startAngle, FULL_TURN);
+  if (past < 0.0) past += FULL_TURN;
+  return past <= arc.sweep;
+}
+
+// Through the ends and the points where x or y is extreme: there the
+// derivative of x = r cos a cos t - r k sin a sin t (or of y) is 0.
+void IncludeEllipticArc(const ArcPiece& arc, BoundingBox& box) {
+  const ArcOutline drawn = OutlineOf(arc);
+  box.Include(drawn.start);
+  box.Include(drawn.end);
+  const double c = Cosine(arc.tilt);
+  const double s = Sine(arc.tilt);
+  const double k = arc.axisRatio;
+  for (const double extreme : {std::atan2(-k * s, c), std::atan2(k * c, s)}) {
+    for (const double angle : {extreme, extreme + std::numbers::pi}) {
+      if (IsOnArc(arc, angle)) box.Include(PointAt(arc, angle));
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFigureLine(std::string_view line, FigureOutline& outline) {
@@ -78,8 +117,7 @@ std::optional<std::string> ReadFigureLine(std::string_view line, FigureOutline& 
   if (IsLineRecord(row)) return AddSegment(row, outline);
   if (!IsCircleRecord(row)) return std::nullopt;
   if (row[4].empty()) return AddCircle(row, outline);
-  if (row[6] == "1") return AddArc(row, outline);
-  return std::nullopt;
+  return AddArcLine(row, outline);
 }
 
 bool ReadFigureOutline(const std::filesystem::path& path, const std::string& displayName,
@@ -99,7 +137,14 @@ BoundingBox ExtentOf(const FigureOutline& outline) {
     box.Include({circle.centre.x - circle.radius, circle.centre.y - circle.radius});
     box.Include({circle.centre.x + circle.radius, circle.centre.y + circle.radius});
   }
-  for (const ArcPiece& arc : outline.arcs) IncludeArc(arc, box);
+  for (const ArcPiece& arc : outline.arcs) {
+    // Circle arcs keep the exact axis points they always had.
+    if (arc.axisRatio == 1.0 && arc.tilt == 0.0) {
+      IncludeCircleArc(arc, box);
+    } else {
+      IncludeEllipticArc(arc, box);
+    }
+  }
   return box;
 }
 

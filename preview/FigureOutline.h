@@ -31,9 +31,11 @@ struct FigureOutline {
 };
 
 // Adds the figure line to `outline` as the fill command reads it: four
-// tokens make a straight line, "ci x y r" a circle, "ci x y r start end 1
-// tilt" an arc (degrees); other lines are no figure. Returns the problem
-// when a number is out of range.
+// tokens make a straight line, "ci x y r" a circle, "ci x y r start end
+// ratio tilt" an arc (degrees): of a circle when the ratio's number is 1,
+// else of the ellipse flattened by the ratio across the tilt and turned by
+// it, when the ratio is above 0 and finite; other lines are no figure.
+// Returns the problem when a number is out of range.
 std::optional<std::string> ReadFigureLine(std::string_view line, FigureOutline& outline);
 
 // Reads the whole file; `error` names the file as `displayName`.
@@ -41,7 +43,7 @@ bool ReadFigureOutline(const std::filesystem::path& path, const std::string& dis
                        FigureOutline& outline, std::string& error);
 
 // The box around every stroke; arcs exactly, through their ends and the
-// points of their circle on the axes that they pass.
+// points of their circle or ellipse farthest out that they pass.
 BoundingBox ExtentOf(const FigureOutline& outline);
 
 }  // namespace kanvo4::preview

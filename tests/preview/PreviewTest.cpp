@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "preview/FigureOutline.h"
@@ -268,6 +270,11 @@ TEST_P(PreviewView, FitsTheFigureWithAMargin) {
 // The quarter arc from 0 to 90 degrees of radius 10 spans 0..10 both ways
 // (not its circle's box); 5 % is below 1, so the margin is 1.
 // The arc from 45 to 135 degrees tops at (0, 10) and ends at y = 7.07.
+// The ellipse of radius 10 flattened by half spans 10 along its tilt and
+// 5 across it; turned by 45 degrees, sqrt(100 cos^2 45 + 25 sin^2 45) =
+// 7.9057 each way. Its quarter from 0 to 90 degrees runs from (7.07, 7.07)
+// to (-3.54, 3.54) over its top at y = 7.9057, and nowhere further left or
+// right than its ends.
 INSTANTIATE_TEST_SUITE_P(
     Figures, PreviewView,
     ::testing::Values(ViewCase{kRectangleWithHole, "-5 -65 110 70", "800", "509"},
@@ -277,7 +284,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "-8.071067811865476 -11 16.14213562373095 "
                                "4.9289321881345245",
                                "800", "244"},
-                      ViewCase{"", "-1 -1 2 2", "800", "800"}));
+                      ViewCase{"", "-1 -1 2 2", "800", "800"},
+                      ViewCase{"ci 0 0 10 0 360 0.5 0\n", "-11 -6 22 12", "800", "436"},
+                      ViewCase{"ci 0 0 10 0 180 0.5 90\n", "-6 -11 7 22", "255", "800"},
+                      ViewCase{"ci 0 0 10 0 360 0.5 45\n",
+                               "-8.905694150420948 -8.905694150420948 17.811388300841896 "
+                               "17.811388300841896",
+                               "800", "800"},
+                      ViewCase{"ci 0 0 10 0 90 0.5 45\n",
+                               "-4.535533905932738 -8.905694150420948 12.606601717798213 "
+                               "6.370160244488211",
+                               "800", "404"}));
 
 // The quarter from 0 to 90 degrees around the origin, radius 10: code 5
 // closes the chord, code -1 runs from the end to the tangents' apex (10, 10)
@@ -299,6 +316,139 @@ TEST(PreviewPicture, ArcPiecesFollowTheirFillCode) {
   EXPECT_NEAR(apexPoint[1], -10.0, 1e-9);
   EXPECT_EQ(t.back(), 'Z');
 }
+
+// What a path of ArcSegments draws, read back in drawing coordinates.
+struct DrawnArc {
+  Vec2 start;
+  Vec2 middle;
+  Vec2 end;
+  double radiusX = 0.0;
+  double radiusY = 0.0;
+  double tiltDegrees = 0.0;
+  std::optional<Vec2> apex;
+};
+
+// "Mx,y A rx,ry rot 0,flag x,y A rx,ry rot 0,flag x,y [Lx,y] Z", the
+// picture's y turned back up and its rotation back to counter-clockwise.
+std::optional<DrawnArc> ReadDrawnArc(const std::string& d) {
+  const std::vector<double> n = NumbersIn(d);
+  if (n.size() != 16 && n.size() != 18) return std::nullopt;
+  // Both halves alike, short, and counter-clockwise in the drawing.
+  for (const std::size_t half : {2U, 9U}) {
+    if (n[half] != n[2] || n[half + 1] != n[3] || n[half + 2] != n[4] || n[half + 3] != 0.0 ||
+        n[half + 4] != 0.0) {
+      return std::nullopt;
+    }
+  }
+  DrawnArc arc{{n[0], -n[1]}, {n[7], -n[8]}, {n[14], -n[15]}, n[2], n[3], -n[4], std::nullopt};
+  if (n.size() == 18) arc.apex = Vec2{n[16], -n[17]};
+  return arc;
+}
+
+struct EllipseCase {
+  std::string figureLine;  // drawn as the figure's stroke, or
+  std::string fillLine;    // as the fill of an "sc" record
+  DrawnArc expected;
+};
+
+void PrintTo(const EllipseCase& c, std::ostream* os) {
+  *os << (c.figureLine.empty() ? c.fillLine : c.figureLine);
+}
+
+class PreviewEllipse : public ::testing::TestWithParam<EllipseCase> {};
+
+TEST_P(PreviewEllipse, IsDrawnThroughItsPointsOnTheFlattenedTurnedCircle) {
+  const EllipseCase& c = GetParam();
+  const Picture picture = Draw(c.figureLine, c.fillLine);
+  ASSERT_EQ(picture.error, "");
+  const std::string path = c.fillLine.empty() ? "<path class=\"input\"" : "<path class=\"fill\"";
+  EXPECT_EQ(CountOf(picture.svg, path), 1U);
+  const std::string d = AttributeAfter(picture.svg, path, "d");
+  const std::optional<DrawnArc> drawn = ReadDrawnArc(d);
+  ASSERT_TRUE(drawn.has_value()) << d;
+  const DrawnArc& e = c.expected;
+  for (const auto& [got, want] :
+       {std::pair{drawn->start, e.start}, std::pair{drawn->middle, e.middle},
+        std::pair{drawn->end, e.end}}) {
+    EXPECT_NEAR(got.x, want.x, 1e-9) << d;
+    EXPECT_NEAR(got.y, want.y, 1e-9) << d;
+  }
+  EXPECT_NEAR(drawn->radiusX, e.radiusX, 1e-12) << d;
+  EXPECT_NEAR(drawn->radiusY, e.radiusY, 1e-12) << d;
+  EXPECT_NEAR(drawn->tiltDegrees, e.tiltDegrees, 1e-9) << d;
+  ASSERT_EQ(drawn->apex.has_value(), e.apex.has_value()) << d;
+  if (e.apex) {
+    EXPECT_NEAR(drawn->apex->x, e.apex->x, 1e-9) << d;
+    EXPECT_NEAR(drawn->apex->y, e.apex->y, 1e-9) << d;
+  }
+}
+
+// The point at angle a of "ci cx cy r start end k t" (an ellipse when k is
+// not 1) lies at (cx, cy) + r (cos a cos t - k sin a sin t, cos a sin t +
+// k sin a cos t): the angles are taken on the circle before it is
+// flattened, and the tilt turns the ellipse, not the angles. A ratio whose
+// number is 1 is a circle arc, whose tilt is added to both angles. An "sc"
+// record gives its tilt, start and sweep in radians, the start without the
+// tilt; code -1 fills up to where the end tangents meet, at the centre plus
+// (middle - centre) / cos(sweep / 2).
+INSTANTIATE_TEST_SUITE_P(
+    Records, PreviewEllipse,
+    ::testing::Values(
+        EllipseCase{"ci 0 0 10 0 90 0.5 0",
+                    "",
+                    {{10, 0}, {7.0710678118654755, 3.5355339059327373}, {0, 5}, 10, 5, 0, {}}},
+        EllipseCase{"ci 0 0 10 0 180 0.5 90", "", {{0, 10}, {-5, 0}, {0, -10}, 10, 5, 90, {}}},
+        // A ratio above 1 makes the second axis the longer one.
+        EllipseCase{"ci 1 2 10 90 180 2 0",
+                    "",
+                    {{1, 22}, {-6.071067811865475, 16.14213562373095}, {-9, 2}, 10, 20, 0, {}}},
+        // From 270 on through 0 to 90.
+        EllipseCase{"ci 0 0 10 270 90 0.5 0", "", {{0, -5}, {10, 0}, {0, 5}, 10, 5, 0, {}}},
+        EllipseCase{"ci 0 0 10 0 360 0.5 30",
+                    "",
+                    {{8.660254037844387, 5},
+                     {-8.660254037844387, -5},
+                     {8.660254037844387, 5},
+                     10,
+                     5,
+                     30,
+                     {}}},
+        EllipseCase{"ci 0 0 10 0 90 1.0 90",
+                    "",
+                    {{0, 10}, {-7.071067811865475, 7.0710678118654755}, {-10, 0}, 10, 10, 0, {}}},
+        EllipseCase{"ci 0 0 10 0 60 1.000000 30",
+                    "",
+                    {{8.660254037844387, 5}, {5, 8.660254037844387}, {0, 10}, 10, 10, 0, {}}},
+        EllipseCase{
+            "",
+            "sc 0 0 10 0.5 1.5707963267948966 0 1.5707963267948966 -1",
+            {{0, 10}, {-3.535533905932737, 7.0710678118654755}, {-5, 0}, 10, 5, 90, Vec2{-5, 10}}},
+        EllipseCase{"",
+                    "sc 3 4 10 0.5 0.5235987755982988 1.5707963267948966 1.5707963267948966 5",
+                    {{0.5, 8.330127018922195},
+                     {-4.891491309924314, 3.526328272546236},
+                     {-5.660254037844387, -1},
+                     10,
+                     5,
+                     30,
+                     {}}}));
+
+class PreviewUnusableRatio : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PreviewUnusableRatio, DrawsNothingAndIsNoError) {
+  const Picture picture = Draw("0 0 1 0\n" + GetParam() + "\n", "");
+  EXPECT_EQ(picture.error, "");
+  EXPECT_EQ(CountOf(picture.svg, "<path class=\"input\""), 0U);
+  EXPECT_EQ(CountOf(picture.svg, "<line class=\"input\""), 1U);
+}
+
+// 0 and below, infinite, no number, or no ratio at all: the fill command
+// reads no curve from these, so the picture shows none.
+INSTANTIATE_TEST_SUITE_P(Lines, PreviewUnusableRatio,
+                         ::testing::Values("ci 0 0 10 0 90 0 0", "ci 0 0 10 0 90 -0.5 0",
+                                           "ci 0 0 10 0 90 1e999 0", "ci 0 0 10 0 90 -1e999 30",
+                                           "ci 0 0 10 0 90 x 0", "ci 0 0 10 0 90 nan 0",
+                                           "ci 0 0 10 0 90"));
 
 TEST(PreviewPicture, EdgesOutlineEveryTriangle) {
   const std::string fills = "lc10 255\nsl 0 0 1 0 0 1\nsl 1 0 1 1 0 1\nsc 0 0 1 1 0 0 1 5\n";
