@@ -29,6 +29,12 @@
 //     8         i i             line joining two earlier ends
 //     9         i t g x y       line from near (or at) a point inside an earlier line
 //     10        i g x y         line from near (or at) an earlier end
+//   Bit 6 of the op byte makes a circle, arc or D shape elliptic: the
+//   circle flattened by a ratio across a tilt, "x y r k t" a whole ellipse
+//   (0 to 360), "x y r a a t k" an elliptic arc, "x y r a w f k t" a half
+//   ellipse or less on its chord. k % 16 picks a ratio from kRatios (below
+//   and above 1, down to 0.0001, "1.0" and "1.000000" as circles, a random
+//   one off the grid), t a tilt in steps of 15 degrees (any off the grid).
 
 #include <array>
 #include <cmath>
@@ -70,6 +76,10 @@ constexpr std::size_t kSamples = 30000;
 // ends (0.0001), and 0 for an exact touch. None between 0.0001 and 0.0003,
 // where the program's grid of cells twice that size decides whether ends meet.
 constexpr std::array<double, 8> kGaps{0.0, 0.0, 1e-5, 3e-5, 7e-5, 3e-4, 1e-3, 0.0};
+// Axis ratios of ellipses as written: text whose number is 1 is a circle.
+constexpr std::array<const char*, 15> kRatios{"0.5", "0.25", "2",    "1.5",      "0.75",
+                                              "0.1", "3",    "0.01", "0.0001",   "10",
+                                              "1.0", "0.9",  "1.1",  "1.000000", "0.333333"};
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "kanvo4_soundness_fuzz: %s\n", what.c_str());
@@ -94,6 +104,17 @@ Point OnCircle(const Point& centre, double radius, double degrees) {
   return {centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
 }
 
+// A circle (ratio 1) has its angles turned by the tilt; an ellipse is
+// flattened across the tilt and turned by it.
+Point OnEllipse(const Point& centre, double radius, double ratio, double tilt, double degrees) {
+  if (ratio == 1.0) return OnCircle(centre, radius, degrees + tilt);
+  const Point flat = OnCircle({0.0, 0.0}, radius, degrees);
+  const double v = flat.y * ratio;
+  const double turn = tilt * (std::numbers::pi / 180.0);
+  return {centre.x + flat.x * std::cos(turn) - v * std::sin(turn),
+          centre.y + flat.x * std::sin(turn) + v * std::cos(turn)};
+}
+
 // The figure being built: its text, and the ends and lines later elements
 // may start from.
 class FigureBuilder {
@@ -109,16 +130,21 @@ class FigureBuilder {
   void AddElement(std::size_t index) {
     const unsigned op = bytes_.Take();
     offGrid_ = (op & 128U) != 0;
+    const bool elliptic = (op & 64U) != 0;
     if (offGrid_) random_ = CorpusRandom((std::uint64_t{bytes_.Take()} << 8U) | index);
     switch (op % kKinds) {
       case 0:
         Line(GridPoint());
         break;
       case 1:
-        Circle();
+        if (elliptic) {
+          Ellipse();
+        } else {
+          Circle();
+        }
         break;
       case 2:
-        Arc();
+        Arc(elliptic);
         break;
       case 3:
         Polygon();
@@ -130,7 +156,7 @@ class FigureBuilder {
         CornerSquares();
         break;
       case 6:
-        DShape();
+        DShape(elliptic);
         break;
       case 7:
         Line(Anchor());
@@ -198,16 +224,63 @@ class FigureBuilder {
     }
   }
 
-  void Arc() {
+  void Arc(bool elliptic) {
     const Point centre = GridPoint();
     const double radius = Radius();
     const double start = Angle();
     const double end = Angle();
     const unsigned tiltByte = bytes_.Take();
     const double tilt = tiltByte % 4U == 0 ? (tiltByte / 4U % 12U) * 30.0 : 0.0;
+    if (elliptic) {
+      const Flattening flat = Ratio(tilt);
+      text_.ArcLine(centre, radius, start, end, flat.text, tilt);
+      anchors_.push_back(flat.At(centre, radius, start));
+      anchors_.push_back(flat.At(centre, radius, end));
+      return;
+    }
     text_.Arc(centre, radius, start, end, tilt);
     anchors_.push_back(OnCircle(centre, radius, start + tilt));
     anchors_.push_back(OnCircle(centre, radius, end + tilt));
+  }
+
+  // A ratio as written, and the tilt it goes with.
+  struct Flattening {
+    std::string text;
+    double ratio = 1.0;
+    double tilt = 0.0;
+
+    // The point at `degrees` as the curve is drawn: a circle turns its
+    // angles by the tilt.
+    Point At(const Point& centre, double radius, double degrees) const {
+      return OnEllipse(centre, radius, ratio, tilt, degrees);
+    }
+  };
+
+  Flattening Ratio(double tilt) {
+    const unsigned pick = bytes_.Take() % 16U;
+    Flattening flat;
+    flat.tilt = tilt;
+    if (pick < kRatios.size()) {
+      flat.text = kRatios[pick];
+    } else {
+      flat.text = offGrid_ ? text_.Format(random_.Uniform(0.05, 4.0)) : "0.2";
+    }
+    kanvo4::test::ParseNumber(flat.text, flat.ratio);
+    return flat;
+  }
+
+  double Tilt() { return offGrid_ ? random_.Uniform(0.0, 360.0) : (bytes_.Take() % 24U) * 15.0; }
+
+  // A whole ellipse; its axis ends are anchors.
+  void Ellipse() {
+    const Point centre = GridPoint();
+    const double radius = Radius();
+    Flattening flat = Ratio(0.0);
+    flat.tilt = Tilt();
+    text_.ArcLine(centre, radius, 0.0, 360.0, flat.text, flat.tilt);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      anchors_.push_back(flat.At(centre, radius, 90.0 * quarter));
+    }
   }
 
   void Polygon() {
@@ -240,15 +313,20 @@ class FigureBuilder {
   }
 
   // The chord drawn either way round, from the arc's ends as computed here.
-  void DShape() {
+  void DShape(bool elliptic) {
     const Point centre = GridPoint();
     const double radius = Radius();
     const double start = Angle();
     const double sweep = (bytes_.Take() % 12U + 1U) * 15.0;
     const bool reversed = bytes_.Take() % 2U != 0;
-    text_.Arc(centre, radius, start, start + sweep);
-    const Point a = OnCircle(centre, radius, start);
-    const Point b = OnCircle(centre, radius, start + sweep);
+    Flattening flat{"1", 1.0, 0.0};
+    if (elliptic) {
+      flat = Ratio(0.0);
+      flat.tilt = Tilt();
+    }
+    text_.ArcLine(centre, radius, start, start + sweep, flat.text, flat.tilt);
+    const Point a = flat.At(centre, radius, start);
+    const Point b = flat.At(centre, radius, start + sweep);
     if (reversed) {
       Line(b, a);
     } else {
