@@ -683,6 +683,30 @@ TEST_F(PreviewProgram, DrawsTheFillOfARectangleWithARoundHole) {
   }
 }
 
+// The fill command's records of an elliptic hole, turned by 30 degrees:
+// every "sc" record is drawn, and the ellipse itself as one stroke.
+TEST_F(PreviewProgram, DrawsTheFillOfARectangleWithATurnedEllipticHole) {
+  WriteBytes(folder / "Iro.txt", test::ColourFile(255, 0));
+  WriteBytes(folder / "temp.txt",
+             "0 0 100 0\r\n100 0 100 60\r\n100 60 0 60\r\n0 60 0 0\r\n"
+             "ci 50 30 20 0 360 0.5 30\r\n");
+  ASSERT_EQ(test::RunKanvo4(folder.Path(), {}).exitStatus, 0);
+  const std::string fillFile = ReadBytes(folder / "jwc_temp.txt");
+  const std::size_t triangles = RecordCount(fillFile, "sl");
+  const std::size_t pieces = RecordCount(fillFile, "sc");
+  EXPECT_GT(triangles, 0U);
+  EXPECT_GT(pieces, 0U);
+  const auto result = RunPreviewProgram(folder.Path(), {});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.standardError, "");
+  const std::string svg = ReadBytes(folder / "preview.svg");
+  EXPECT_EQ(XmlProblem(svg), "");
+  EXPECT_EQ(CountOf(svg, "<polygon class=\"fill\""), triangles);
+  EXPECT_EQ(CountOf(svg, "<path class=\"fill\""), pieces);
+  EXPECT_EQ(CountOf(svg, "<path class=\"input\""), 1U);
+  EXPECT_EQ(AttributeAfter(svg, "<svg", "viewBox"), "-5 -65 110 70");
+}
+
 TEST_F(PreviewProgram, AMalformedLineFailsWithoutAPicture) {
   WriteBytes(folder / "temp.txt", kRectangleWithHole);
   WriteBytes(folder / "jwc_temp.txt", "lc10 255\r\nsl 0 0 1 0 0 1\r\nsl 1 2 3\r\n");
