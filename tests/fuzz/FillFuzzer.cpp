@@ -201,8 +201,12 @@ const char* FillRecordProblem(const std::vector<std::string>& fields, bool first
   if (fields[0] == "sc") {
     if (fields.size() != 9) return "arc fill record needs eight fields";
     if (!allFixed(1, 7)) return "bad number";
-    if (fields[4] != "1.000000") return "axis ratio is not 1";
-    if (fields[5] != "0.000000" && fields[5] != "-0.000000") return "tilt is not 0";
+    // 1 for a circle, whose tilt is folded into its start; an ellipse's
+    // ratio is positive, though six decimals may show a tiny one as 0, and
+    // one a millionth from 1 as 1 beside its tilt.
+    if (fields[4].starts_with('-') || fields[4] == "inf" || fields[4] == "nan") {
+      return "axis ratio is not positive";
+    }
     if (fields[8] != "5" && fields[8] != "-1") return "fill code is neither 5 nor -1";
     return nullptr;
   }
