@@ -25,6 +25,7 @@ add_library(kanvo4_fill_checker STATIC
   ${_support}/FaceRings.cpp
   ${_support}/FigureCorpus.cpp
   ${_support}/FigureCorpusEllipses.cpp
+  ${_support}/FigureCorpusTouches.cpp
   ${_support}/FillChecker.cpp
   ${_support}/FilledArea.cpp
   ${_support}/FillRecords.cpp

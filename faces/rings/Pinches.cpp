@@ -1,8 +1,12 @@
 #include "faces/rings/Pinches.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <span>
 #include <tuple>
 #include <utility>
+
+#include "faces/rings/RingParity.h"
 
 namespace kanvo4::faces {
 
@@ -14,7 +18,7 @@ struct Counted {
   std::vector<std::int32_t> walls;
 };
 
-Counted CountedAround(const Subdivision& plane, const std::vector<bool>& counts) {
+Counted CountedAround(const RingPlane& plane, const std::vector<bool>& counts) {
   Counted counted;
   counted.start.assign(plane.vertices.size() + 1, 0);
   for (std::size_t v = 0; v < plane.vertices.size(); ++v) {
@@ -45,23 +49,50 @@ struct Chain {
   std::vector<std::int32_t> vertices;
 };
 
+// Whether every curve of `part` is one of `whole`'s.
+bool Within(const WallCurves& part, const WallCurves& whole) {
+  return !part.more && std::all_of(part.curves.begin(),
+                                   part.curves.begin() + static_cast<std::ptrdiff_t>(part.count),
+                                   [&](std::int32_t curve) { return whole.Has(curve); });
+}
+
 // Where the curves of a chain part at one of its ends: counter-clockwise
-// after the chain, each curve's wall going on, and the face after it.
+// after the chain, the walls going on, each with the chain's curves along
+// it (one, or several that run on together), and the face after it.
 struct Parting {
-  std::vector<std::int32_t> curves;
+  std::vector<WallCurves> curves;
   std::vector<std::int32_t> walls;
   std::vector<std::int32_t> faces;
   // Other curves' walls at the vertex, counter-clockwise before and after
-  // the chain's curves.
+  // the walls going on.
   std::vector<std::int32_t> before;
   std::vector<std::int32_t> after;
 };
 
+// How many curves the walls carry, when no curve runs along two of them; 0
+// when one does.
+std::size_t Covered(const std::vector<std::int32_t>& walls, const std::vector<WallCurves>& curves) {
+  WallCurves all;
+  std::size_t count = 0;
+  for (const std::int32_t wall : walls) {
+    const WallCurves& on = curves[static_cast<std::size_t>(wall)];
+    for (std::size_t k = 0; k < on.count; ++k) {
+      if (all.Has(on.curves[k])) return 0;
+      all.Add(on.curves[k]);
+      ++count;
+    }
+  }
+  return count;
+}
+
 class Opener {
  public:
-  Opener(const Subdivision& plane, const std::vector<bool>& counts,
+  Opener(const RingPlane& plane, const std::vector<bool>& counts,
          const std::vector<WallCurves>& curves, const std::vector<bool>& straight)
-      : plane_(plane), curves_(curves), straight_(straight), counted_(CountedAround(plane, counts)) {}
+      : plane_(plane),
+        curves_(curves),
+        straight_(straight),
+        counted_(CountedAround(plane, counts)) {}
 
   bool Straight(std::int32_t curve) const {
     const auto c = static_cast<std::size_t>(curve);
@@ -98,10 +129,10 @@ class Opener {
     return chain;
   }
 
-  // None unless the chain's curves go on at v, each along a wall of its
-  // own, side by side; other curves' walls may start there beside them. A
-  // curve that ends at v (an arc's end on the line it touches) may go on as
-  // the one other wall there.
+  // None unless the chain's curves go on at v side by side, each along a
+  // wall of its own or several along one wall; other curves' walls may
+  // start there beside them. A curve that ends at v (an arc's end on the
+  // line it touches) may go on as the one other wall there.
   std::optional<Parting> PartingAt(std::int32_t v, std::int32_t last) const {
     const auto vertex = static_cast<std::size_t>(v);
     const WallCurves& along = curves_[static_cast<std::size_t>(last)];
@@ -115,44 +146,41 @@ class Opener {
     }
     const auto ours = [&](std::int32_t wall) {
       const WallCurves& on = curves_[static_cast<std::size_t>(wall)];
-      return on.count == 1 && !on.more && along.Has(on.curves[0]);
+      return on.count >= 1 && Within(on, along);
     };
     const auto begin = std::find_if(walls.begin(), walls.end(), ours);
     const auto stop = std::find_if_not(begin, walls.end(), ours);
     if (std::find_if(stop, walls.end(), ours) != walls.end()) return std::nullopt;
     Parting parting;
     std::vector<std::int32_t> going(begin, stop);
-    if (going.size() == along.count) {
+    const std::size_t covered = Covered(going, curves_);
+    if (covered == along.count) {
       parting.before.assign(walls.begin(), begin);
       parting.after.assign(stop, walls.end());
-    } else if (going.size() + 1 == along.count && walls.size() == along.count) {
+    } else if (covered + 1 == along.count && walls.size() == going.size() + 1) {
       going = walls;
     } else {
       return std::nullopt;
     }
     for (const std::int32_t wall : going) {
-      const WallCurves& on = curves_[static_cast<std::size_t>(wall)];
-      if (on.count != 1 || on.more ||
-          std::find(parting.curves.begin(), parting.curves.end(), on.curves[0]) !=
-              parting.curves.end()) {
-        return std::nullopt;
-      }
       const Wall& w = plane_.walls[static_cast<std::size_t>(wall)];
-      parting.curves.push_back(on.curves[0]);
+      parting.curves.push_back(curves_[static_cast<std::size_t>(wall)]);
       parting.walls.push_back(wall);
       parting.faces.push_back(w.fromVertex == v ? w.leftFace : w.rightFace);
     }
     // The one other wall stands for the chain's curve that ends here.
     const auto other = std::find_if(parting.curves.begin(), parting.curves.end(),
-                                    [&](std::int32_t curve) { return !along.Has(curve); });
+                                    [&](const WallCurves& on) { return !Within(on, along); });
     if (other != parting.curves.end()) {
-      for (std::size_t k = 0; k < along.count; ++k) {
-        if (std::find(parting.curves.begin(), parting.curves.end(), along.curves[k]) ==
-            parting.curves.end()) {
-          *other = along.curves[k];
-        }
+      if (other->count != 1 || other->more) return std::nullopt;
+      WallCurves rest;
+      for (const WallCurves& on : parting.curves) {
+        for (std::size_t k = 0; k < on.count; ++k) rest.Add(on.curves[k]);
       }
-      if (Straight(*other)) return std::nullopt;
+      for (std::size_t k = 0; k < along.count; ++k) {
+        if (!rest.Has(along.curves[k])) other->curves[0] = along.curves[k];
+      }
+      if (Straight(other->curves[0])) return std::nullopt;
     }
     return parting;
   }
@@ -183,33 +211,65 @@ class Opener {
     return next;
   }
 
-  const Subdivision& plane_;
+  const RingPlane& plane_;
   const std::vector<WallCurves>& curves_;
   const std::vector<bool>& straight_;
   Counted counted_;
 };
 
-// The curves from the walk's left to its right, when they part at both
-// ends in that order: they do not cross along the chain.
-bool InOrder(const Parting& start, const Parting& end) {
-  const std::size_t n = start.curves.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    if (start.curves[k] != end.curves[n - 1 - k]) return false;
+// Curves that part together at both ends, and stay beside one another
+// along the chain: the walls going on from them at the start
+// (startFirst up to startStop, counter-clockwise) and at the end.
+struct Bundle {
+  WallCurves curves;
+  std::size_t startFirst = 0;
+  std::size_t startStop = 0;
+  std::size_t endFirst = 0;
+  std::size_t endStop = 0;
+};
+
+// The chain's curves bundled from the walk's left to its right: each bundle
+// the fewest walls going on at the start and at the end that carry the same
+// curves. Curves that cross along the chain, or part at one end in one
+// order and at the other in another, share a bundle.
+std::vector<Bundle> BundlesOf(const Parting& start, const Parting& end) {
+  const std::size_t ends = end.walls.size();
+  std::vector<Bundle> bundles;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < start.walls.size() && j < ends) {
+    Bundle bundle;
+    bundle.startFirst = i;
+    bundle.endStop = ends - j;
+    WallCurves atEnd;
+    const auto add = [](WallCurves& to, const WallCurves& from) {
+      for (std::size_t k = 0; k < from.count; ++k) to.Add(from.curves[k]);
+    };
+    add(bundle.curves, start.curves[i++]);
+    while (!(bundle.curves == atEnd)) {
+      if (Within(bundle.curves, atEnd)) {
+        add(bundle.curves, start.curves[i++]);
+      } else {
+        add(atEnd, end.curves[ends - 1 - j++]);
+      }
+    }
+    bundle.startStop = i;
+    bundle.endFirst = ends - j;
+    bundles.push_back(bundle);
   }
-  return true;
+  return bundles;
 }
 
-// Whether the faces between neighbouring curves are the same at both ends.
+// Whether the faces between neighbouring bundles are the same at both ends.
 // Where they differ, the curves touch somewhere along the chain, which
 // parts those faces: the chain stands for that point of touch as it is.
-bool SameFacesBetween(const Parting& start, const Parting& end,
+bool SameFacesBetween(const Parting& start, const Parting& end, const std::vector<Bundle>& bundles,
                       const std::vector<std::int32_t>& faceOf) {
-  const std::size_t n = start.curves.size();
-  // Between curve k and k + 1: after the start's k-th wall, and after the
-  // end's wall of curve k + 1.
-  for (std::size_t k = 0; k + 1 < n; ++k) {
-    if (faceOf[static_cast<std::size_t>(start.faces[k])] !=
-        faceOf[static_cast<std::size_t>(end.faces[n - 2 - k])]) {
+  // Between bundle k and k + 1: after the start's last wall of bundle k, and
+  // after the end's last wall of bundle k + 1.
+  for (std::size_t k = 0; k + 1 < bundles.size(); ++k) {
+    if (faceOf[static_cast<std::size_t>(start.faces[bundles[k].startStop - 1])] !=
+        faceOf[static_cast<std::size_t>(end.faces[bundles[k + 1].endStop - 1])]) {
       return false;
     }
   }
@@ -228,7 +288,12 @@ class NewAround {
     lists_[vertex] = std::move(walls);
   }
 
-  void Fill(const Subdivision& plane, OpenedPlane& opened) const {
+  bool Changed(std::int32_t v) const {
+    const auto vertex = static_cast<std::size_t>(v);
+    return vertex < changed_.size() && changed_[vertex];
+  }
+
+  void Fill(const RingPlane& plane, OpenedPlane& opened) const {
     opened.aroundStart.assign(opened.vertices.size() + 1, 0);
     for (std::size_t v = 0; v < opened.vertices.size(); ++v) {
       if (v < changed_.size() && !changed_[v]) {
@@ -256,7 +321,7 @@ struct Beside {
   std::vector<std::int32_t> right;
 };
 
-Beside WallsBeside(const Subdivision& plane, std::int32_t v, std::int32_t in, std::int32_t out) {
+Beside WallsBeside(const RingPlane& plane, std::int32_t v, std::int32_t in, std::int32_t out) {
   const auto vertex = static_cast<std::size_t>(v);
   const std::size_t first = plane.aroundStart[vertex];
   const std::size_t n = plane.aroundStart[vertex + 1] - first;
@@ -275,24 +340,40 @@ Beside WallsBeside(const Subdivision& plane, std::int32_t v, std::int32_t in, st
   return beside;
 }
 
-// Lists `first`, `between` and `last` as the walls around a vertex.
-std::vector<std::int32_t> Around(std::int32_t first, const std::vector<std::int32_t>& between,
-                                 std::int32_t last) {
-  std::vector<std::int32_t> walls{first};
-  walls.insert(walls.end(), between.begin(), between.end());
-  walls.push_back(last);
+// The walls of each list in turn, as the walls around a vertex.
+std::vector<std::int32_t> Around(std::initializer_list<std::span<const std::int32_t>> lists) {
+  std::vector<std::int32_t> walls;
+  for (const std::span<const std::int32_t> list : lists)
+    walls.insert(walls.end(), list.begin(), list.end());
   return walls;
 }
 
-// The leftmost curve keeps the chain's walls and vertices; each other curve
-// gets copies of both, with the faces between the curves on their sides.
-// Other walls at the chain's inner vertices stay with the leftmost curve
-// when on the walk's left, and go with the rightmost when on its right.
-void Open(const Subdivision& plane, const Chain& chain, const Parting& start, const Parting& end,
-          OpenedPlane& opened, NewAround& around) {
-  const std::size_t n = start.curves.size();
+// Moves the end at vertex `from` of each wall to vertex `to`.
+void MoveEnds(std::span<const std::int32_t> walls, std::int32_t from, std::int32_t to,
+              OpenedPlane& opened) {
+  for (const std::int32_t wall : walls) {
+    Wall& on = opened.walls[static_cast<std::size_t>(wall)];
+    (on.fromVertex == from ? on.fromVertex : on.toVertex) = to;
+  }
+}
+
+// A plane being opened, with the curves along each of its walls.
+struct Opening {
+  OpenedPlane plane;
+  std::vector<WallCurves> curves;
+};
+
+// The leftmost bundle keeps the chain's walls and vertices; each other
+// bundle gets copies of both, with the faces between the bundles on their
+// sides, and the bundle's curves along them. Other walls at the chain's
+// inner vertices stay with the leftmost bundle when on the walk's left, and
+// go with the rightmost when on its right.
+void Open(const RingPlane& plane, const Chain& chain, const Parting& start, const Parting& end,
+          const std::vector<Bundle>& bundles, Opening& opening, NewAround& around) {
+  OpenedPlane& opened = opening.plane;
+  const std::size_t n = bundles.size();
   const std::size_t length = chain.walls.size();
-  // copies[j][k]: curve j's copy of chain wall k; twins[j][k]: of vertex k.
+  // copies[j][k]: bundle j's copy of chain wall k; twins[j][k]: of vertex k.
   std::vector<std::vector<std::int32_t>> copies(n, chain.walls);
   std::vector<std::vector<std::int32_t>> twins(n, chain.vertices);
   for (std::size_t j = 1; j < n; ++j) {
@@ -308,11 +389,18 @@ void Open(const Subdivision& plane, const Chain& chain, const Parting& start, co
       copy.toVertex = twins[j][chain.forward[k] ? k + 1 : k];
       opened.walls.push_back(copy);
       opened.counts.push_back(true);
+      opening.curves.push_back(bundles[j].curves);
     }
   }
-  const auto between = [&](std::size_t j) { return start.faces[j]; };
+  for (const std::int32_t wall : chain.walls) {
+    opening.curves[static_cast<std::size_t>(wall)] = bundles.front().curves;
+  }
+  // The face after bundle j's last wall going on at the start.
+  const auto between = [&](std::size_t j) { return start.faces[bundles[j].startStop - 1]; };
+  const std::span<const std::int32_t> startWalls(start.walls);
+  const std::span<const std::int32_t> endWalls(end.walls);
   for (std::size_t j = 0; j < n; ++j) {
-    // The faces on the walk's left and right of curve j.
+    // The faces on the walk's left and right of bundle j.
     for (std::size_t k = 0; k < length; ++k) {
       const Wall& original = plane.walls[static_cast<std::size_t>(chain.walls[k])];
       const std::int32_t walkLeft = chain.forward[k] ? original.leftFace : original.rightFace;
@@ -323,49 +411,75 @@ void Open(const Subdivision& plane, const Chain& chain, const Parting& start, co
       copy.leftFace = chain.forward[k] ? left : right;
       copy.rightFace = chain.forward[k] ? right : left;
     }
-    // The curve's walls going on start at its twins of the ends.
-    const std::int32_t startOn = start.walls[j];
-    const std::int32_t endOn = end.walls[n - 1 - j];
-    for (const auto& [wall, from, to] : {std::tuple(startOn, chain.start, twins[j].front()),
-                                         std::tuple(endOn, chain.end, twins[j].back())}) {
-      Wall& on = opened.walls[static_cast<std::size_t>(wall)];
-      (on.fromVertex == from ? on.fromVertex : on.toVertex) = to;
-    }
+    // The bundle's walls going on start at its twins of the ends.
+    const Bundle& bundle = bundles[j];
+    const auto startOn =
+        startWalls.subspan(bundle.startFirst, bundle.startStop - bundle.startFirst);
+    const auto endOn = endWalls.subspan(bundle.endFirst, bundle.endStop - bundle.endFirst);
+    MoveEnds(startOn, chain.start, twins[j].front(), opened);
+    MoveEnds(endOn, chain.end, twins[j].back(), opened);
+    const std::span<const std::int32_t> first(&copies[j].front(), 1);
+    const std::span<const std::int32_t> last(&copies[j].back(), 1);
     if (j == 0) {
-      around.Set(twins[j].front(), Around(copies[j].front(), start.before, startOn));
-      around.Set(twins[j].back(), Around(endOn, end.after, copies[j].back()));
+      around.Set(twins[j].front(), Around({first, start.before, startOn}));
+      around.Set(twins[j].back(), Around({endOn, end.after, last}));
     } else if (j + 1 == n) {
-      around.Set(twins[j].front(), Around(startOn, start.after, copies[j].front()));
-      around.Set(twins[j].back(), Around(copies[j].back(), end.before, endOn));
+      around.Set(twins[j].front(), Around({startOn, start.after, first}));
+      around.Set(twins[j].back(), Around({last, end.before, endOn}));
     } else {
-      around.Set(twins[j].front(), {copies[j].front(), startOn});
-      around.Set(twins[j].back(), {copies[j].back(), endOn});
+      around.Set(twins[j].front(), Around({first, startOn}));
+      around.Set(twins[j].back(), Around({last, endOn}));
     }
   }
-  // Other curves' walls on the walk's right go with the rightmost curve.
-  for (const auto& [walls, from, to] :
-       {std::tuple(&start.after, chain.start, twins[n - 1].front()),
-        std::tuple(&end.before, chain.end, twins[n - 1].back())}) {
-    for (const std::int32_t wall : *walls) {
-      Wall& on = opened.walls[static_cast<std::size_t>(wall)];
-      (on.fromVertex == from ? on.fromVertex : on.toVertex) = to;
-    }
-  }
+  // Other curves' walls on the walk's right go with the rightmost bundle.
+  MoveEnds(start.after, chain.start, twins[n - 1].front(), opened);
+  MoveEnds(end.before, chain.end, twins[n - 1].back(), opened);
   for (std::size_t k = 1; k < length; ++k) {
-    const Beside beside =
-        WallsBeside(plane, chain.vertices[k], chain.walls[k - 1], chain.walls[k]);
+    const Beside beside = WallsBeside(plane, chain.vertices[k], chain.walls[k - 1], chain.walls[k]);
     for (std::size_t j = 0; j < n; ++j) {
-      const std::vector<std::int32_t> none;
-      const std::vector<std::int32_t>& left = j == 0 ? beside.left : none;
-      const std::vector<std::int32_t>& right = j + 1 == n ? beside.right : none;
-      around.Set(twins[j][k], j == 0 ? Around(copies[j][k], left, copies[j][k - 1])
-                                     : Around(copies[j][k - 1], right, copies[j][k]));
+      const std::span<const std::int32_t> before(&copies[j][k - 1], 1);
+      const std::span<const std::int32_t> after(&copies[j][k], 1);
+      const std::span<const std::int32_t> none;
+      around.Set(twins[j][k], j == 0 ? Around({after, beside.left, before})
+                                     : Around({before, j + 1 == n ? beside.right : none, after}));
     }
-    for (const std::int32_t wall : beside.right) {
-      Wall& on = opened.walls[static_cast<std::size_t>(wall)];
-      (on.fromVertex == chain.vertices[k] ? on.fromVertex : on.toVertex) = twins[n - 1][k];
-    }
+    MoveEnds(beside.right, chain.vertices[k], twins[n - 1][k], opened);
   }
+}
+
+// Opens the chains whose bundles part at both ends; none when there is no
+// such chain. A chain ending where another was opened in the same pass
+// waits for the next.
+std::optional<Opening> OpenOnce(const RingPlane& plane, const std::vector<bool>& counts,
+                                const std::vector<std::int32_t>& faceOf,
+                                const std::vector<WallCurves>& curves,
+                                const std::vector<bool>& straight) {
+  const Opener opener(plane, counts, curves, straight);
+  std::vector<bool> seen(plane.walls.size(), false);
+  Opening opening{{plane.vertices, plane.walls, {}, {}, counts}, curves};
+  NewAround around(plane.vertices.size());
+  bool any = false;
+  for (std::size_t w = 0; w < plane.walls.size(); ++w) {
+    if (seen[w] || !counts[w] || !Pinched(curves[w]) || opener.AllStraight(curves[w])) continue;
+    const std::optional<Chain> chain = opener.ChainThrough(static_cast<std::int32_t>(w), seen);
+    if (!chain || around.Changed(chain->start) || around.Changed(chain->end)) continue;
+    // Leaving the start, the curves go on counter-clockwise from the walk's
+    // left to its right; arriving at the end, from its right to its left.
+    const auto start = opener.PartingAt(chain->start, chain->walls.front());
+    const auto end = opener.PartingAt(chain->end, chain->walls.back());
+    if (!start || !end) continue;
+    const std::vector<Bundle> bundles = BundlesOf(*start, *end);
+    if (bundles.size() < 2 || !SameFacesBetween(*start, *end, bundles, faceOf)) continue;
+    Open(plane, *chain, *start, *end, bundles, opening, around);
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  around.Fill(plane, opening.plane);
+  return opening;
+}
+
+RingPlane RingPlaneOf(const OpenedPlane& plane) {
+  return {plane.vertices, plane.walls, plane.aroundStart, plane.around};
 }
 
 }  // namespace
@@ -395,28 +509,15 @@ std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vect
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,
                                        const std::vector<bool>& straight) {
-  const Opener opener(plane, counts, curves, straight);
-  std::vector<bool> seen(plane.walls.size(), false);
-  OpenedPlane opened{plane.vertices, plane.walls, {}, {}, counts};
-  NewAround around(plane.vertices.size());
-  bool any = false;
-  for (std::size_t w = 0; w < plane.walls.size(); ++w) {
-    if (seen[w] || !counts[w] || !Pinched(curves[w]) || opener.AllStraight(curves[w])) continue;
-    const std::optional<Chain> chain = opener.ChainThrough(static_cast<std::int32_t>(w), seen);
-    if (!chain) continue;
-    // Leaving the start, the curves go on counter-clockwise from the walk's
-    // left to its right; arriving at the end, from its right to its left.
-    const auto start = opener.PartingAt(chain->start, chain->walls.front());
-    const auto end = opener.PartingAt(chain->end, chain->walls.back());
-    if (!start || !end || !InOrder(*start, *end) || !SameFacesBetween(*start, *end, faceOf)) {
-      continue;
-    }
-    Open(plane, *chain, *start, *end, opened, around);
-    any = true;
+  std::optional<Opening> opened = OpenOnce(RingPlaneOf(plane), counts, faceOf, curves, straight);
+  if (!opened) return std::nullopt;
+  // Curves that ran on together where another parted from them are a chain
+  // of their own now. Each pass leaves fewer curves together along walls.
+  while (std::optional<Opening> next = OpenOnce(RingPlaneOf(opened->plane), opened->plane.counts,
+                                                faceOf, opened->curves, straight)) {
+    opened = std::move(next);
   }
-  if (!any) return std::nullopt;
-  around.Fill(plane, opened);
-  return opened;
+  return std::move(opened->plane);
 }
 
 }  // namespace kanvo4::faces

@@ -47,8 +47,12 @@ struct OpenedPlane {
 // copied with its vertices, one copy for each curve, the face between two
 // neighbouring curves between their copies, so that the curves no longer
 // meet there and each ring follows its curve as drawn; none when there is
-// no such chain. Other curves may meet the chain beside its curves (a line
-// through the point of touch): their walls go with the copy on their side.
+// no such chain. Curves that part from the chain together, running on along
+// one wall (a line and a circle touching a third circle where the third
+// parts from them first), get one copy, which then forms a chain with the
+// walls they run on along and is opened the same way. Other curves may meet
+// the chain beside its curves (a line through the point of touch): their
+// walls go with the copy on their side.
 // A curve may end at an end of the chain and go on as the one other wall
 // there (an arc touching a line where it ends, closed by a line), unless it
 // is straight. Chains where curves cross, or touch with different faces

@@ -407,6 +407,14 @@ TEST(FaceFill, KeepsCirclesTouchingFromInsideApart) {
          const bool plate = InBox(p, 0, 0, 12, 10) || Distance(p, {2.5, 7}) < 5.0;
          return plate && (Distance(p, {6, 7}) > 1.5 || Distance(p, {6, 7.5}) < 1.0);
        }},
+      // A line, or the plate's side, touching both where they touch: the
+      // inner circle parts from the other two first, which run on together.
+      {{{20, -10, 20, 10}},
+       {"ci 0 0 20", "ci 14 0 6"},
+       [](const Vec2& p) { return Distance(p, {0, 0}) < 20.0 && Distance(p, {14, 0}) > 6.0; }},
+      {Box(-20, -20, 20, 20),
+       {"ci 0 0 20", "ci 14 0 6"},
+       [](const Vec2& p) { return InBox(p, -20, -20, 20, 20) && Distance(p, {14, 0}) > 6.0; }},
   };
   for (const Case& c : cases) {
     const test::FaceFigure figure = test::MakeFaceFigure(c.lines, c.circles);

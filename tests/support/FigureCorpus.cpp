@@ -10,6 +10,7 @@
 #include "support/CorpusShapes.h"
 #include "support/CorpusText.h"
 #include "support/FigureCorpusEllipses.h"
+#include "support/FigureCorpusTouches.h"
 
 namespace kanvo4::test {
 
@@ -982,6 +983,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   SharedSidesBesideCircles(figures);
   HolesTouchingRoundOutlines(figures);
   AddEllipseFigures(figures);
+  AddTouchFigures(figures);
   return figures;
 }
 

@@ -1,0 +1,82 @@
+#include "support/FigureCorpusTouches.h"
+
+#include <string>
+#include <utility>
+
+#include "support/CorpusShapes.h"
+#include "support/CorpusText.h"
+
+namespace kanvo4::test {
+
+namespace {
+
+using Figures = std::vector<CorpusFigure>;
+
+void Add(Figures& figures, std::string name, const CorpusText& text, std::string argument = "") {
+  if (!argument.empty()) name += "-" + argument.substr(1);
+  figures.push_back({std::move(name), text.Text(), std::move(argument)});
+}
+
+// The quarters of the circle of radius 50 around (50, 50): where it
+// touches, and the way in from there.
+struct Quarter {
+  const char* name;
+  Point touch;
+  Point inward;
+};
+
+constexpr Quarter kQuarters[] = {
+    {"right", {100, 50}, {-1, 0}},
+    {"top", {50, 100}, {0, -1}},
+    {"left", {0, 50}, {1, 0}},
+    {"bottom", {50, 0}, {0, 1}},
+};
+
+Point Inner(const Quarter& q, double radius) {
+  return {q.touch.x + radius * q.inward.x, q.touch.y + radius * q.inward.y};
+}
+
+// A line tangent there, and the plate's side: the inner circle parts from
+// the larger one and the line first, where it is the smaller one, and the
+// larger one and the line part a little farther on.
+void LinesThroughTheTouch(Figures& figures) {
+  for (const Quarter& q : kQuarters) {
+    const Point along{-q.inward.y * 50, q.inward.x * 50};
+    for (const double radius : {20.0, 5.0}) {
+      CorpusText line;
+      line.Circle({50, 50}, 50);
+      line.Circle(Inner(q, radius), radius);
+      line.Line({q.touch.x - along.x, q.touch.y - along.y},
+                {q.touch.x + along.x, q.touch.y + along.y});
+      CorpusText plate;
+      plate.Polygon(Rectangle(0, 0, 100, 100));
+      plate.Circle({50, 50}, 50);
+      plate.Circle(Inner(q, radius), radius);
+      const std::string tail = std::string(q.name) + "-" + std::to_string(static_cast<int>(radius));
+      for (const char* argument : {"", "/W8"}) {
+        Add(figures, "line-at-circles-touching-inside-" + tail, line, argument);
+        Add(figures, "plate-side-at-circles-touching-inside-" + tail, plate, argument);
+      }
+    }
+  }
+}
+
+void ThreeTouching(Figures& figures) {
+  for (const char* argument : {"", "/W2", "/W8"}) {
+    CorpusText three;
+    three.Circle({50, 50}, 50);
+    three.Circle({80, 50}, 20);
+    three.Circle({90, 50}, 10);
+    three.Line({100, 0}, {100, 100});
+    Add(figures, "line-at-three-circles-touching-inside", three, argument);
+  }
+}
+
+}  // namespace
+
+void AddTouchFigures(std::vector<CorpusFigure>& figures) {
+  LinesThroughTheTouch(figures);
+  ThreeTouching(figures);
+}
+
+}  // namespace kanvo4::test
