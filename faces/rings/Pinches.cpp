@@ -260,20 +260,28 @@ std::vector<Bundle> BundlesOf(const Parting& start, const Parting& end) {
   return bundles;
 }
 
-// Whether the faces between neighbouring bundles are the same at both ends.
-// Where they differ, the curves touch somewhere along the chain, which
-// parts those faces: the chain stands for that point of touch as it is.
-bool SameFacesBetween(const Parting& start, const Parting& end, const std::vector<Bundle>& bundles,
-                      const std::vector<std::int32_t>& faceOf) {
-  // Between bundle k and k + 1: after the start's last wall of bundle k, and
-  // after the end's last wall of bundle k + 1.
-  for (std::size_t k = 0; k + 1 < bundles.size(); ++k) {
-    if (faceOf[static_cast<std::size_t>(start.faces[bundles[k].startStop - 1])] !=
-        faceOf[static_cast<std::size_t>(end.faces[bundles[k + 1].endStop - 1])]) {
-      return false;
+// The bundles with each two neighbours whose faces between differ at the
+// two ends made one: those curves touch somewhere along the chain, which
+// parts those faces, and the chain stands for that point of touch as it is.
+std::vector<Bundle> ApartAlong(const Parting& start, const Parting& end,
+                               const std::vector<Bundle>& bundles,
+                               const std::vector<std::int32_t>& faceOf) {
+  std::vector<Bundle> apart{bundles.front()};
+  for (std::size_t k = 1; k < bundles.size(); ++k) {
+    // Between the last bundle and the next: after the start's last wall of
+    // the one, and after the end's last wall of the other.
+    Bundle& last = apart.back();
+    const Bundle& next = bundles[k];
+    if (faceOf[static_cast<std::size_t>(start.faces[last.startStop - 1])] ==
+        faceOf[static_cast<std::size_t>(end.faces[next.endStop - 1])]) {
+      apart.push_back(next);
+      continue;
     }
+    for (std::size_t m = 0; m < next.curves.count; ++m) last.curves.Add(next.curves.curves[m]);
+    last.startStop = next.startStop;
+    last.endFirst = next.endFirst;
   }
-  return true;
+  return apart;
 }
 
 // Adds the walls around vertices that opening changed or made.
@@ -468,8 +476,8 @@ std::optional<Opening> OpenOnce(const RingPlane& plane, const std::vector<bool>&
     const auto start = opener.PartingAt(chain->start, chain->walls.front());
     const auto end = opener.PartingAt(chain->end, chain->walls.back());
     if (!start || !end) continue;
-    const std::vector<Bundle> bundles = BundlesOf(*start, *end);
-    if (bundles.size() < 2 || !SameFacesBetween(*start, *end, bundles, faceOf)) continue;
+    const std::vector<Bundle> bundles = ApartAlong(*start, *end, BundlesOf(*start, *end), faceOf);
+    if (bundles.size() < 2) continue;
     Open(plane, *chain, *start, *end, bundles, opening, around);
     any = true;
   }

@@ -55,11 +55,12 @@ struct OpenedPlane {
 // walls go with the copy on their side.
 // A curve may end at an end of the chain and go on as the one other wall
 // there (an arc touching a line where it ends, closed by a line), unless it
-// is straight. Chains where curves cross, or touch with different faces
-// between them on either side (the chain then stands for the point of
-// touch), and chains of straight lines alone (lines drawn along one
-// another share their walls as drawn) are left as they are. The walls
-// around a vertex of two walls have no order to keep.
+// is straight. Curves that cross along a chain, or touch with different
+// faces between them on either side (the chain then stands for the point
+// of touch), share one copy; a chain where all do, and chains of straight
+// lines alone (lines drawn along one another share their walls as drawn),
+// are left as they are. The walls around a vertex of two walls have no
+// order to keep.
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,

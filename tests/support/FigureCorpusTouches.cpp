@@ -55,6 +55,10 @@ void LinesThroughTheTouch(Figures& figures) {
       const std::string tail = std::string(q.name) + "-" + std::to_string(static_cast<int>(radius));
       for (const char* argument : {"", "/W8"}) {
         Add(figures, "line-at-circles-touching-inside-" + tail, line, argument);
+      }
+      // The plate's side touches the larger circle too: the faces beside
+      // them differ on either side, and those two stay together.
+      for (const char* argument : {"", "/W2", "/W8"}) {
         Add(figures, "plate-side-at-circles-touching-inside-" + tail, plate, argument);
       }
     }
