@@ -76,11 +76,24 @@ void ThreeTouching(Figures& figures) {
   }
 }
 
+// Off the axes, at whole numbers (a 3-4-5 turn): the point of touch and
+// the line's touch on each circle come out a rounding apart.
+void TouchesOffTheAxes(Figures& figures) {
+  for (const char* argument : {"", "/W2", "/W8"}) {
+    CorpusText turned;
+    turned.Circle({0, 0}, 50);
+    turned.Circle({18, 24}, 20);
+    turned.Line({-10, 70}, {70, 10});
+    Add(figures, "line-at-circles-touching-inside-turned", turned, argument);
+  }
+}
+
 }  // namespace
 
 void AddTouchFigures(std::vector<CorpusFigure>& figures) {
   LinesThroughTheTouch(figures);
   ThreeTouching(figures);
+  TouchesOffTheAxes(figures);
 }
 
 }  // namespace kanvo4::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -146,6 +147,44 @@ void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
   }
 }
 
+// Three curves touching at one point (two circles touching from inside, a
+// line along both there) get their contact points from separate formulas,
+// a rounding apart; the curves then cross there instead of touching. Contacts
+// within the joining distance are one point, as ends are.
+void MergeContacts(std::vector<Corners>& corners, double snap) {
+  // Contacts by grid cell of the joining distance: a match lies in one of
+  // the nine cells around.
+  std::map<std::pair<long long, long long>, std::vector<Point>> cells;
+  // Cells beyond what a long long holds (or not numbers) keep their contact.
+  const auto cellOf = [snap](double v) { return std::floor(v / snap); };
+  const auto fits = [](double cell) { return std::abs(cell) < 1e15; };
+  for (Corners& list : corners) {
+    for (Corner& corner : list) {
+      if (!corner.at || !fits(cellOf(corner.at->x)) || !fits(cellOf(corner.at->y))) continue;
+      const auto cx = static_cast<long long>(cellOf(corner.at->x));
+      const auto cy = static_cast<long long>(cellOf(corner.at->y));
+      std::optional<Point> same;
+      for (long long i = cx - 1; i <= cx + 1 && !same; ++i) {
+        for (long long j = cy - 1; j <= cy + 1 && !same; ++j) {
+          const auto cell = cells.find({i, j});
+          if (cell == cells.end()) continue;
+          for (const Point& q : cell->second) {
+            if (std::hypot(q.x - corner.at->x, q.y - corner.at->y) < snap) {
+              same = q;
+              break;
+            }
+          }
+        }
+      }
+      if (same) {
+        corner.at = *same;
+      } else {
+        cells[{cx, cy}].push_back(*corner.at);
+      }
+    }
+  }
+}
+
 // Per arc piece, the corners where it comes within `snap` of an end (of a
 // line or a piece; `ends` as joined), touches a line's inside or another
 // circle, as drawn: a polyline runs inside its arc and would miss them.
@@ -219,6 +258,7 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
       }
     }
   }
+  MergeContacts(corners, snap);
   for (Corners& list : corners) {
     std::sort(list.begin(), list.end(),
               [](const Corner& l, const Corner& r) { return l.angle < r.angle; });
