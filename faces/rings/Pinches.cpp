@@ -486,6 +486,47 @@ std::optional<Opening> OpenOnce(const RingPlane& plane, const std::vector<bool>&
   return opening;
 }
 
+// Whether each straight curve (by number) parts no faces: where it runs
+// alone, the faces on its two sides are the same. Such a line belongs to no
+// ring, and where it runs along other curves it tells nothing of the faces
+// between them.
+std::vector<bool> LooseLines(const RingPlane& plane, const std::vector<bool>& counts,
+                             const std::vector<std::int32_t>& faceOf,
+                             const std::vector<WallCurves>& curves,
+                             const std::vector<bool>& straight) {
+  std::vector<bool> loose = straight;
+  for (std::size_t w = 0; w < plane.walls.size(); ++w) {
+    const WallCurves& on = curves[w];
+    if (!counts[w] || on.count != 1 || on.more) continue;
+    const Wall& wall = plane.walls[w];
+    const auto curve = static_cast<std::size_t>(on.curves[0]);
+    if (curve < loose.size() && faceOf[static_cast<std::size_t>(wall.leftFace)] !=
+                                    faceOf[static_cast<std::size_t>(wall.rightFace)]) {
+      loose[curve] = false;
+    }
+  }
+  return loose;
+}
+
+// The curves along each wall without the loose lines; walls with more
+// curves than are known keep them all.
+std::vector<WallCurves> WithoutLoose(const std::vector<WallCurves>& curves,
+                                     const std::vector<bool>& loose) {
+  std::vector<WallCurves> kept(curves.size());
+  for (std::size_t w = 0; w < curves.size(); ++w) {
+    const WallCurves& on = curves[w];
+    if (on.more) {
+      kept[w] = on;
+      continue;
+    }
+    for (std::size_t k = 0; k < on.count; ++k) {
+      const auto curve = static_cast<std::size_t>(on.curves[k]);
+      if (curve >= loose.size() || !loose[curve]) kept[w].Add(on.curves[k]);
+    }
+  }
+  return kept;
+}
+
 RingPlane RingPlaneOf(const OpenedPlane& plane) {
   return {plane.vertices, plane.walls, plane.aroundStart, plane.around};
 }
@@ -517,7 +558,10 @@ std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vect
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,
                                        const std::vector<bool>& straight) {
-  std::optional<Opening> opened = OpenOnce(RingPlaneOf(plane), counts, faceOf, curves, straight);
+  const RingPlane ring = RingPlaneOf(plane);
+  const std::vector<WallCurves> kept =
+      WithoutLoose(curves, LooseLines(ring, counts, faceOf, curves, straight));
+  std::optional<Opening> opened = OpenOnce(ring, counts, faceOf, kept, straight);
   if (!opened) return std::nullopt;
   // Curves that ran on together where another parted from them are a chain
   // of their own now. Each pass leaves fewer curves together along walls.

@@ -61,6 +61,10 @@ struct OpenedPlane {
 // lines alone (lines drawn along one another share their walls as drawn),
 // are left as they are. The walls around a vertex of two walls have no
 // order to keep.
+// A straight line with the same face on both sides wherever it runs alone
+// (a line touching the figure from outside) belongs to no ring: it counts
+// as no curve along the walls it shares, so it neither joins a chain nor
+// holds curves that part at its two ends in different groups together.
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,

@@ -88,12 +88,39 @@ void TouchesOffTheAxes(Figures& figures) {
   }
 }
 
+// A line touching the outer circle from outside where the inner one
+// touches it, at 15 degrees: snapped, the line runs along one circle at one
+// end of their shared walls and along the other at the other end, but it
+// parts no faces and the inner disc stays open.
+void LineOutsideTouchesInside(Figures& figures) {
+  struct Inner {
+    Point centre;
+    double radius;
+  };
+  constexpr Inner kInner[] = {
+      {{43.4666621830081, 11.6468570296134}, 5},
+      {{28.9777747886721, 7.76457135307562}, 20},
+      {{14.488887394336, 3.88228567653781}, 35},
+  };
+  for (const Inner& inner : kInner) {
+    CorpusText text;
+    text.exact = true;
+    text.Circle({0, 0}, 50);
+    text.Circle(inner.centre, inner.radius);
+    text.Line({32.7671486083022, 70.8965018324701}, {63.8254340206047, -45.0145973222181});
+    const std::string name =
+        "line-outside-circles-touching-inside-" + std::to_string(static_cast<int>(inner.radius));
+    for (const char* argument : {"", "/W2", "/W8"}) Add(figures, name, text, argument);
+  }
+}
+
 }  // namespace
 
 void AddTouchFigures(std::vector<CorpusFigure>& figures) {
   LinesThroughTheTouch(figures);
   ThreeTouching(figures);
   TouchesOffTheAxes(figures);
+  LineOutsideTouchesInside(figures);
 }
 
 }  // namespace kanvo4::test
