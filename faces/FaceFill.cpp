@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -64,32 +65,18 @@ std::vector<std::optional<Vec2>> Apexes(const std::vector<ArcRecord>& arcs) {
 
 // One number per circle or ellipse the pieces lie on.
 std::vector<std::int32_t> CircleNumbers(const std::vector<ArcRecord>& arcs) {
-  struct Keyed {
-    double x;
-    double y;
-    double radius;
-    double ratio;
-    double tilt;
-    std::size_t piece;
-  };
-  std::vector<Keyed> keys;
-  keys.reserve(arcs.size());
-  for (std::size_t p = 0; p < arcs.size(); ++p) {
-    const ArcRecord& a = arcs[p];
-    keys.push_back({a.centre.x, a.centre.y, a.radius, a.axisRatio, a.tilt, p});
-  }
-  const auto key = [](const Keyed& k) {
-    return std::make_tuple(k.x, k.y, k.radius, k.ratio, k.tilt);
-  };
-  std::sort(keys.begin(), keys.end(),
-            [&key](const Keyed& a, const Keyed& b) { return key(a) < key(b); });
+  std::vector<std::size_t> order(arcs.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const auto key = [&arcs](std::size_t p) { return CurveKey(arcs[p]); };
+  std::sort(order.begin(), order.end(),
+            [&key](std::size_t a, std::size_t b) { return key(a) < key(b); });
   std::vector<std::int32_t> numbers(arcs.size());
   std::int32_t circle = -1;
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (k == 0 || key(keys[k]) != key(keys[k - 1])) {
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k == 0 || key(order[k]) != key(order[k - 1])) {
       ++circle;
     }
-    numbers[keys[k].piece] = circle;
+    numbers[order[k]] = circle;
   }
   return numbers;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "geometry/Edge.h"
 #include "geometry/Vec2.h"
@@ -38,6 +39,13 @@ class ArcRecord {
   double axisRatio = 1.0;
   double tilt = 0.0;
 };
+
+// The circle or ellipse a piece lies on, exactly: pieces with equal keys
+// are pieces of one curve.
+inline auto CurveKey(const ArcRecord& piece) {
+  return std::make_tuple(piece.centre.x, piece.centre.y, piece.radius, piece.axisRatio,
+                         piece.tilt);
+}
 
 // A piece of an ellipse rather than a circle: the peeling engine knows
 // circles only.

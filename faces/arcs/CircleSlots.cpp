@@ -25,11 +25,6 @@ double Normal(double angle) {
   return a;
 }
 
-auto CircleKey(const ArcRecord& piece) {
-  return std::make_tuple(piece.centre.x, piece.centre.y, piece.radius, piece.axisRatio,
-                         piece.tilt);
-}
-
 // A piece that has an extent on its circle.
 bool Cuttable(const ArcRecord& piece) {
   return piece.radius > 0.0 && piece.sweep > 0.0 &&
@@ -111,7 +106,7 @@ PieceParts CircleSlots(const std::vector<ArcRecord>& arcs) {
   // The pieces of one "ci" line follow one another: runs of them are
   // sorted, not every piece.
   struct Run {
-    decltype(CircleKey(ArcRecord())) key;
+    decltype(CurveKey(ArcRecord())) key;
     std::size_t first;
     std::size_t end;
   };
@@ -120,10 +115,10 @@ PieceParts CircleSlots(const std::vector<ArcRecord>& arcs) {
     if (!Cuttable(arcs[p])) {
       continue;
     }
-    if (!runs.empty() && runs.back().end == p && runs.back().key == CircleKey(arcs[p])) {
+    if (!runs.empty() && runs.back().end == p && runs.back().key == CurveKey(arcs[p])) {
       runs.back().end = p + 1;
     } else {
-      runs.push_back({CircleKey(arcs[p]), p, p + 1});
+      runs.push_back({CurveKey(arcs[p]), p, p + 1});
     }
   }
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
