@@ -11,9 +11,11 @@
 #include <tuple>
 #include <utility>
 
+#include "faces/arcs/BoundaryFigure.h"
 #include "faces/arcs/ChordPieces.h"
 #include "faces/arcs/CircleSlots.h"
 #include "faces/FaceRecords.h"
+#include "faces/rings/BoundaryWalls.h"
 #include "faces/rings/FilledArea.h"
 #include "faces/InputBounds.h"
 #include "faces/arcs/PieceFill.h"
@@ -23,6 +25,7 @@
 #include "faces/arcs/TangentApex.h"
 #include "faces/arcs/TangentTriangles.h"
 #include "figure/ArcPieceRecord.h"
+#include "geometry/Figure.h"
 
 namespace kanvo4 {
 
@@ -150,6 +153,11 @@ std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
   return records;
 }
 
+bool AnyFill(const std::vector<PieceFill>& fills) {
+  return std::any_of(fills.begin(), fills.end(),
+                     [](const PieceFill& fill) { return fill.kind != PieceFill::Kind::NONE; });
+}
+
 bool Any(const std::vector<bool>& flags) {
   return std::find(flags.begin(), flags.end(), true) != flags.end();
 }
@@ -161,6 +169,10 @@ struct Attempt {
   // Pieces whose triangle between chord and tangents holds or touches
   // something else: finer pieces part the plane as their arc does.
   std::vector<bool> unclear;
+  // The plane the fill was decided on, and what each wall is to the fill.
+  faces::FilledArea area;
+  std::vector<faces::WallSide> sides;
+  std::vector<faces::PieceOrigins> pieces;
 };
 
 // One triangulation of lines, chords and tangents: the area on the chords
@@ -170,13 +182,14 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
   const std::vector<std::int32_t> pieceOf = faces::ChordPieces(edges, arcs);
   const std::vector<std::optional<Vec2>> apexes = Apexes(arcs);
   Layout layout = LayOut(edges, arcs, pieceOf, apexes);
-  const faces::FilledArea area =
-      faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
+  Attempt attempt;
+  attempt.area = faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
+  const faces::FilledArea& area = attempt.area;
   const faces::WallOrigins along = faces::OriginsOfWalls(area.plane);
+  attempt.sides = faces::BoundaryWalls(area, along, layout.roles);
   const std::vector<std::int32_t> corners =
       faces::TangentTriangles(area.plane, along, layout.pieces, layout.chordPiece, arcs);
 
-  Attempt attempt;
   attempt.fills.resize(arcs.size());
   attempt.unclear.assign(arcs.size(), false);
   std::vector<bool> cutOut(area.plane.triangles.size(), false);
@@ -202,7 +215,89 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
       attempt.triangles.push_back(area.plane.triangles[t]);
     }
   }
+  attempt.pieces = std::move(layout.pieces);
   return attempt;
+}
+
+// A figure's pieces cut finer, round after round, until their triangles
+// are clear, and the fill of the last round.
+struct Settled {
+  std::vector<Edge> edges;
+  std::vector<ArcRecord> arcs;
+  // Per piece, the figure's piece it was cut from.
+  std::vector<std::int32_t> cutFrom;
+  Attempt attempt;
+  int rounds = 0;
+};
+
+// Each piece's origin, repeated for the pieces it is cut into.
+std::vector<std::int32_t> CutFrom(const std::vector<std::int32_t>& cutFrom,
+                                  const std::vector<bool>& refine, int parts) {
+  std::vector<std::int32_t> finer;
+  for (std::size_t p = 0; p < cutFrom.size(); ++p) {
+    finer.insert(finer.end(), refine[p] ? static_cast<std::size_t>(parts) : 1, cutFrom[p]);
+  }
+  return finer;
+}
+
+// The figure is taken by value, so a large one is moved, not copied, where
+// it is not cut.
+Settled Settle(std::vector<Edge> edges, std::vector<ArcRecord> arcs, int parts, int rounds) {
+  Settled settled;
+  settled.cutFrom.resize(arcs.size());
+  std::iota(settled.cutFrom.begin(), settled.cutFrom.end(), 0);
+  settled.attempt = FillOnce(edges, arcs);
+  while (settled.rounds < rounds && Any(settled.attempt.unclear)) {
+    settled.cutFrom = CutFrom(settled.cutFrom, settled.attempt.unclear, parts);
+    faces::RefinePieces(edges, arcs, settled.attempt.unclear, parts);
+    settled.attempt = FillOnce(edges, arcs);
+    ++settled.rounds;
+  }
+  settled.edges = std::move(edges);
+  settled.arcs = std::move(arcs);
+  return settled;
+}
+
+FaceFillResult ResultOf(const std::vector<ArcRecord>& arcs, Attempt& attempt) {
+  FaceFillResult result;
+  result.arcRecords = ArcRecords(arcs, attempt.fills);
+  faces::SortTriangles(attempt.triangles);
+  result.triangleRecords = faces::TriangleRecordsOf(attempt.triangles);
+  result.triangles = std::move(attempt.triangles);
+  return result;
+}
+
+std::size_t RecordCount(const FaceFillResult& result) {
+  return result.arcRecords.size() + result.triangles.size();
+}
+
+// The boundary of the settled fill alone, where walls with the fill on
+// both sides, or pieces cut finer, took part in it; none otherwise.
+std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRecord>& pieces) {
+  if (settled.attempt.triangles.empty() && !AnyFill(settled.attempt.fills)) {
+    return std::nullopt;
+  }
+  if (settled.rounds == 0 && faces::OnlyBoundary(settled.attempt.sides)) {
+    return std::nullopt;
+  }
+  return faces::BoundaryFigure({settled.attempt.area.plane, settled.attempt.sides, settled.arcs,
+                                settled.attempt.pieces, settled.cutFrom, pieces});
+}
+
+// The fill of the boundary alone: the same area in fewer records. Kept
+// only where every wall of it borders the fill, which makes its area the
+// settled one's, and where it takes no more records.
+std::optional<FaceFillResult> LeanFill(Figure boundary, std::size_t records) {
+  Settled lean = Settle(std::move(boundary.edges), std::move(boundary.arcs), FACE_LEAN_PARTS,
+                        FACE_LEAN_REFINEMENTS);
+  if (!faces::OnlyBoundary(lean.attempt.sides)) {
+    return std::nullopt;
+  }
+  FaceFillResult result = ResultOf(lean.arcs, lean.attempt);
+  if (RecordCount(result) > records) {
+    return std::nullopt;
+  }
+  return result;
 }
 
 }  // namespace
@@ -213,36 +308,22 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
       !faces::WithinBounds(edges, arcs, FACE_MAX_COORDINATE)) {
     return std::nullopt;
   }
-  // The figure is copied only where its pieces change.
-  std::vector<Edge> finerEdges;
-  std::vector<ArcRecord> finerArcs;
-  const std::vector<Edge>* lines = &edges;
-  const std::vector<ArcRecord>* pieces = &arcs;
-  const auto copy = [&] {
-    if (pieces == &arcs) {
-      finerEdges = edges;
-      finerArcs = arcs;
-      lines = &finerEdges;
-      pieces = &finerArcs;
-    }
-  };
+  std::vector<Edge> figureEdges = edges;
+  std::vector<ArcRecord> figurePieces = arcs;
   const faces::PieceParts slots = faces::CircleSlots(arcs);
   if (!slots.empty()) {
-    copy();
-    faces::ReplacePieces(finerEdges, finerArcs, slots);
+    faces::ReplacePieces(figureEdges, figurePieces, slots);
   }
-  Attempt attempt = FillOnce(*lines, *pieces);
-  for (int round = 0; round < FACE_REFINEMENTS && Any(attempt.unclear); ++round) {
-    copy();
-    faces::RefinePieces(finerEdges, finerArcs, attempt.unclear, FACE_REFINEMENT_PARTS);
-    attempt = FillOnce(finerEdges, finerArcs);
+  Settled settled =
+      Settle(std::move(figureEdges), figurePieces, FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
+  std::optional<Figure> boundary = BoundaryOf(settled, figurePieces);
+  settled.attempt.area = faces::FilledArea();  // the plane is large; let it go
+  FaceFillResult result = ResultOf(settled.arcs, settled.attempt);
+  if (!boundary) {
+    return result;
   }
-  FaceFillResult result;
-  result.arcRecords = ArcRecords(*pieces, attempt.fills);
-  faces::SortTriangles(attempt.triangles);
-  result.triangleRecords = faces::TriangleRecordsOf(attempt.triangles);
-  result.triangles = std::move(attempt.triangles);
-  return result;
+  std::optional<FaceFillResult> lean = LeanFill(std::move(*boundary), RecordCount(result));
+  return lean ? std::move(*lean) : std::move(result);
 }
 
 }  // namespace kanvo4

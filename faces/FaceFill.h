@@ -43,6 +43,10 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
 
 inline constexpr int FACE_REFINEMENTS = 12;
 inline constexpr int FACE_REFINEMENT_PARTS = 8;
+// The boundary's pieces are cut in halves, as few as are clear, with as
+// many rounds as reach the same fineness.
+inline constexpr int FACE_LEAN_PARTS = 2;
+inline constexpr int FACE_LEAN_REFINEMENTS = 3 * FACE_REFINEMENTS;
 
 // Ends this close count as one point, and an end this close to an edge lies
 // on it: the distance within which the line engine also joins ends.

@@ -83,12 +83,12 @@ double ArcBendingInTriangleArea() {
 // Both circles in 32 pieces: the outer chords out to the 32-gon, the inner
 // tangents' polygon left out.
 double WasherArea() {
-  return 16.0 * 900.0 * std::sin(11.25 * PI / 180.0) - 12800.0 * std::tan(5.625 * PI / 180.0);
+  return 4.0 * 900.0 * std::sin(45.0 * PI / 180.0) - 3200.0 * std::tan(22.5 * PI / 180.0);
 }
 
 std::vector<std::int32_t> WasherCodes() {
-  std::vector<std::int32_t> codes(32, 5);
-  codes.insert(codes.end(), 32, -1);
+  std::vector<std::int32_t> codes(8, 5);
+  codes.insert(codes.end(), 8, -1);
   return codes;
 }
 
@@ -146,8 +146,8 @@ const FigureCase FIGURE_CASES[] = {
     {"TinyDrillHole", Box(0, 0, 10, 10), {"ci 5 5 0.05"}, 100.0 - 0.01, {-1, -1, -1, -1},
      [](const Vec2& p) { return InBox(p, 0, 0, 10, 10) && !InBox(p, 4.95, 4.95, 5.05, 5.05); }},
     // The inner circle's tangents would reach across the outer chords, into
-    // the outer pieces' triangles: both are cut in eight, and the triangles
-    // between chords and tangents stay apart.
+    // the outer pieces' triangles: both are cut in halves, the fewest parts
+    // whose triangles between chords and tangents stay apart.
     {"WasherOfQuarterPieces", {}, {"ci 0 0 30", "ci 0 0 20"}, WasherArea(), WasherCodes(),
      [](const Vec2& p) { return Distance(p, {0, 0}) < 30.0 && Distance(p, {0, 0}) > 20.0; }},
     {"EmptyFigure", {}, {}, 0.0, {}, [](const Vec2&) { return false; }},
@@ -290,7 +290,7 @@ TEST(FaceFill, GivesTheSameBytesOnEveryPlatform) {
   for (const char ch : AllRecords(*result)) {
     hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211u;
   }
-  EXPECT_EQ(hash, 11581029184157767586u);
+  EXPECT_EQ(hash, 480930688392369368u);
 }
 
 TEST(FaceFill, OrdersArcRecordsByPieceAndTrianglesByCorners) {
