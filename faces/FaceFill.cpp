@@ -172,6 +172,8 @@ struct Attempt {
   // The plane the fill was decided on, and what each wall is to the fill.
   faces::FilledArea area;
   std::vector<faces::WallSide> sides;
+  faces::WallOrigins along;
+  std::vector<faces::OriginRole> roles;
   std::vector<faces::PieceOrigins> pieces;
 };
 
@@ -185,7 +187,8 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
   Attempt attempt;
   attempt.area = faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
   const faces::FilledArea& area = attempt.area;
-  const faces::WallOrigins along = faces::OriginsOfWalls(area.plane);
+  attempt.along = faces::OriginsOfWalls(area.plane);
+  const faces::WallOrigins& along = attempt.along;
   attempt.sides = faces::BoundaryWalls(area, along, layout.roles);
   const std::vector<std::int32_t> corners =
       faces::TangentTriangles(area.plane, along, layout.pieces, layout.chordPiece, arcs);
@@ -216,6 +219,7 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
     }
   }
   attempt.pieces = std::move(layout.pieces);
+  attempt.roles = std::move(layout.roles);
   return attempt;
 }
 
@@ -280,8 +284,9 @@ std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRe
   if (settled.rounds == 0 && faces::OnlyBoundary(settled.attempt.sides)) {
     return std::nullopt;
   }
-  return faces::BoundaryFigure({settled.attempt.area.plane, settled.attempt.sides, settled.arcs,
-                                settled.attempt.pieces, settled.cutFrom, pieces});
+  const Attempt& attempt = settled.attempt;
+  return faces::BoundaryFigure({attempt.area.plane, attempt.sides, attempt.along, attempt.roles,
+                                settled.arcs, attempt.pieces, settled.cutFrom, pieces});
 }
 
 // The fill of the boundary alone: the same area in fewer records. Kept
@@ -318,6 +323,7 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
       Settle(std::move(figureEdges), figurePieces, FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
   std::optional<Figure> boundary = BoundaryOf(settled, figurePieces);
   settled.attempt.area = faces::FilledArea();  // the plane is large; let it go
+  settled.attempt.along = faces::WallOrigins();
   FaceFillResult result = ResultOf(settled.arcs, settled.attempt);
   if (!boundary) {
     return result;

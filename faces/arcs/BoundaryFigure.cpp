@@ -91,6 +91,30 @@ class LineChains {
     return std::nullopt;
   }
 
+  // Whether two walls meeting at `vertex` lie on one line: one drawn line
+  // runs along both (its crossings lie a rounding off it), or, where lines
+  // are not traced, the three points lie on one line exactly.
+  bool OneLine(std::size_t w, std::size_t next, const Vec2& behind, const Vec2& vertex,
+               const Vec2& ahead) const {
+    const WallOrigins& along = in_.along;
+    if (along.origins.empty()) {
+      return Orientation(behind, vertex, ahead) == 0;
+    }
+    for (std::size_t j = along.start[w]; j < along.start[w + 1]; ++j) {
+      const std::int32_t origin = along.origins[j];
+      const OriginRole& role = in_.roles[Index(origin)];
+      if (!role.encloses || !role.straight) {
+        continue;
+      }
+      for (std::size_t k = along.start[next]; k < along.start[next + 1]; ++k) {
+        if (along.origins[k] == origin) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Follows the line from wall w through `vertex` (w's end away from
   // `behind`) as far as it goes straight on through meetings of two.
   const Vec2& Far(std::size_t w, std::int32_t behind, std::int32_t vertex) {
@@ -101,7 +125,7 @@ class LineChains {
         return at[Index(vertex)];
       }
       const std::int32_t ahead = Other(in_.plane.walls[*next], vertex);
-      if (Orientation(at[Index(behind)], at[Index(vertex)], at[Index(ahead)]) != 0) {
+      if (!OneLine(w, *next, at[Index(behind)], at[Index(vertex)], at[Index(ahead)])) {
         return at[Index(vertex)];
       }
       taken_[*next] = true;

@@ -15,6 +15,9 @@ struct SettledPlane {
   const Subdivision& plane;
   // Per wall of the plane (see BoundaryWalls).
   const std::vector<WallSide>& sides;
+  // The traced origins along each wall, and each origin's role.
+  const WallOrigins& along;
+  const std::vector<OriginRole>& roles;
   // The attempt's pieces and the origin of each one's chord.
   const std::vector<ArcRecord>& arcs;
   const std::vector<PieceOrigins>& pieces;

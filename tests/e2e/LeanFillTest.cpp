@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/Files.h"
+
+namespace kanvo4 {
+namespace {
+
+using test::ColourFile;
+using test::ReadBytes;
+using test::RunKanvo4;
+using test::WriteBytes;
+
+// The records describe the filled area: lines with the fill on both sides
+// and pieces cut finer than the boundary needs add no record.
+class LeanFill : public ::testing::Test {
+ protected:
+  std::string Fill(const std::string& figure, const std::vector<std::string>& arguments = {}) {
+    WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
+    WriteBytes(folder / "temp.txt", figure);
+    EXPECT_EQ(RunKanvo4(folder.Path(), arguments).exitStatus, 0);
+    return ReadBytes(folder / "jwc_temp.txt");
+  }
+
+  test::TempDir folder;
+};
+
+std::size_t Records(const std::string& fill) {
+  return static_cast<std::size_t>(std::count(fill.begin(), fill.end(), '\n')) - 1;
+}
+
+std::string Line(double x1, double y1, double x2, double y2) {
+  return std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+         std::to_string(y2) + "\r\n";
+}
+
+constexpr const char* kHalfDisc = "ci 0 0 10 0 180 1 0\r\n-10 0 10 0\r\n";
+
+// A half disc shaded with 39 lines from arc to arc: the lines have the fill
+// on both sides, so the records are the half disc's alone.
+TEST_F(LeanFill, HatchLinesInsideAHalfDiscAddNothing) {
+  std::string hatched = kHalfDisc;
+  for (int k = 1; k < 40; ++k) {
+    const double y = 10.0 * k / 40.0;
+    const double x = std::sqrt(100.0 - y * y);
+    hatched += Line(-x, y, x, y);
+  }
+  const std::string alone = Fill(kHalfDisc);
+  EXPECT_EQ(alone,
+            "lc10 255\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 0.000000 1.047198 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 2.094395 1.047198 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 1.047198 1.047198 5\r\n"
+            "sl 5.000000 8.660254 10.000000 0.000000 -10.000000 0.000000\r\n"
+            "sl -10.000000 0.000000 -5.000000 8.660254 5.000000 8.660254\r\n");
+  EXPECT_EQ(Fill(hatched), alone);
+}
+
+constexpr const char* kPlateWithHole =
+    "0 0 100 0\r\n100 0 100 50\r\n100 50 0 50\r\n0 50 0 0\r\nci 50 25 20\r\n";
+// From the plate's corner to the hole's circle at 135 degrees.
+constexpr const char* kLeader = "0 50 35.857864376269049 39.142135623730951\r\n";
+
+// A leader line from a corner to the hole runs through the plate: the hole
+// keeps its four quarter pieces, and the fill is the plate's with its hole.
+TEST_F(LeanFill, ALeaderLineToAHoleAddsNothing) {
+  const std::string withLeader = std::string(kPlateWithHole) + kLeader;
+  EXPECT_EQ(Fill(withLeader), Fill(kPlateWithHole));
+  EXPECT_LE(Records(Fill(withLeader, {"/W8"})), Records(Fill(kPlateWithHole, {"/W8"})) + 2);
+}
+
+// The inner circle's tangents would cross the outer circle at quarters:
+// both are cut in halves, whose tangents and chords stay apart
+// (8 / cos 22.5 < 10 cos 22.5).
+TEST_F(LeanFill, AConcentricRingIsCutInHalves) {
+  const std::string ring = Fill("ci 0 0 10\r\nci 0 0 8\r\n");
+  EXPECT_EQ(Records(ring), 40u);
+  EXPECT_EQ(ring.substr(0, ring.find("sl ")),
+            "lc10 255\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 0.000000 0.785398 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 0.785398 0.785398 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 1.570796 0.785398 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 2.356194 0.785398 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 3.141593 0.785398 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 3.926991 0.785398 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 4.712389 0.785398 5\r\n"
+            "sc 0.000000 0.000000 10.000000 1.000000 0.000000 5.497787 0.785398 5\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 0.000000 0.785398 -1\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 0.785398 0.785398 -1\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 1.570796 0.785398 -1\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 2.356194 0.785398 -1\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 3.141593 0.785398 -1\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 3.926991 0.785398 -1\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 4.712389 0.785398 -1\r\n"
+            "sc 0.000000 0.000000 8.000000 1.000000 0.000000 5.497787 0.785398 -1\r\n");
+  EXPECT_NE(ring.find("sl -10.000000 0.000000 -8.000000 -3.313708 -8.000000 0.000000\r\n"),
+            std::string::npos);
+}
+
+// An arc closed by a line on its chord: the piece is cut in two, not eight,
+// and one triangle fills between the line and the halves' chords.
+TEST_F(LeanFill, ADShapeIsTwoHalvesAndATriangle) {
+  EXPECT_EQ(Fill("ci 50 0 50 60 120 1 0\r\n75 43.301270 25 43.301270\r\n"),
+            "lc10 255\r\n"
+            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.047198 0.523599 5\r\n"
+            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.570796 0.523599 5\r\n"
+            "sl 25.000000 43.301270 75.000000 43.301270 50.000000 50.000000\r\n");
+}
+
+// A centre line drawn across the plate and through its hole divides both
+// into rooms, all filled: the records are the plate's rectangle alone.
+TEST_F(LeanFill, ACentreLineThroughAHoleLeavesThePlate) {
+  EXPECT_EQ(Records(Fill(std::string(kPlateWithHole) + "-5 25 105 25\r\n")), 2u);
+}
+
+}  // namespace
+}  // namespace kanvo4
