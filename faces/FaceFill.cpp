@@ -226,7 +226,6 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
 // A figure's pieces cut finer, round after round, until their triangles
 // are clear, and the fill of the last round.
 struct Settled {
-  std::vector<Edge> edges;
   std::vector<ArcRecord> arcs;
   // Per piece, the figure's piece it was cut from.
   std::vector<std::int32_t> cutFrom;
@@ -244,20 +243,24 @@ std::vector<std::int32_t> CutFrom(const std::vector<std::int32_t>& cutFrom,
   return finer;
 }
 
-// The figure is taken by value, so a large one is moved, not copied, where
-// it is not cut.
-Settled Settle(std::vector<Edge> edges, std::vector<ArcRecord> arcs, int parts, int rounds) {
+// The edges are copied only once pieces are cut: a large figure of lines
+// is not.
+Settled Settle(const std::vector<Edge>& edges, std::vector<ArcRecord> arcs, int parts,
+               int rounds) {
   Settled settled;
   settled.cutFrom.resize(arcs.size());
   std::iota(settled.cutFrom.begin(), settled.cutFrom.end(), 0);
   settled.attempt = FillOnce(edges, arcs);
+  std::vector<Edge> finer;
   while (settled.rounds < rounds && Any(settled.attempt.unclear)) {
+    if (settled.rounds == 0) {
+      finer = edges;
+    }
     settled.cutFrom = CutFrom(settled.cutFrom, settled.attempt.unclear, parts);
-    faces::RefinePieces(edges, arcs, settled.attempt.unclear, parts);
-    settled.attempt = FillOnce(edges, arcs);
+    faces::RefinePieces(finer, arcs, settled.attempt.unclear, parts);
+    settled.attempt = FillOnce(finer, arcs);
     ++settled.rounds;
   }
-  settled.edges = std::move(edges);
   settled.arcs = std::move(arcs);
   return settled;
 }
@@ -293,8 +296,8 @@ std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRe
 // only where every wall of it borders the fill, which makes its area the
 // settled one's, and where it takes no more records.
 std::optional<FaceFillResult> LeanFill(Figure boundary, std::size_t records) {
-  Settled lean = Settle(std::move(boundary.edges), std::move(boundary.arcs), FACE_LEAN_PARTS,
-                        FACE_LEAN_REFINEMENTS);
+  Settled lean =
+      Settle(boundary.edges, std::move(boundary.arcs), FACE_LEAN_PARTS, FACE_LEAN_REFINEMENTS);
   if (!faces::OnlyBoundary(lean.attempt.sides)) {
     return std::nullopt;
   }
@@ -313,14 +316,17 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
       !faces::WithinBounds(edges, arcs, FACE_MAX_COORDINATE)) {
     return std::nullopt;
   }
-  std::vector<Edge> figureEdges = edges;
+  // Overlapping pieces of one circle are cut where their ends lie; only
+  // then is the figure copied.
+  std::vector<Edge> slotEdges;
   std::vector<ArcRecord> figurePieces = arcs;
   const faces::PieceParts slots = faces::CircleSlots(arcs);
   if (!slots.empty()) {
-    faces::ReplacePieces(figureEdges, figurePieces, slots);
+    slotEdges = edges;
+    faces::ReplacePieces(slotEdges, figurePieces, slots);
   }
-  Settled settled =
-      Settle(std::move(figureEdges), figurePieces, FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
+  Settled settled = Settle(slots.empty() ? edges : slotEdges, figurePieces,
+                           FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
   std::optional<Figure> boundary = BoundaryOf(settled, figurePieces);
   settled.attempt.area = faces::FilledArea();  // the plane is large; let it go
   settled.attempt.along = faces::WallOrigins();
