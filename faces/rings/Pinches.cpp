@@ -247,9 +247,13 @@ std::vector<Bundle> BundlesOf(const Parting& start, const Parting& end) {
     };
     add(bundle.curves, start.curves[i++]);
     while (!(bundle.curves == atEnd)) {
+      // Curves that part at one end but not at the other cannot be
+      // bundled: the chain is left as it is.
       if (Within(bundle.curves, atEnd)) {
+        if (i == start.walls.size()) return {};
         add(bundle.curves, start.curves[i++]);
       } else {
+        if (j == ends) return {};
         add(atEnd, end.curves[ends - 1 - j++]);
       }
     }
@@ -476,7 +480,9 @@ std::optional<Opening> OpenOnce(const RingPlane& plane, const std::vector<bool>&
     const auto start = opener.PartingAt(chain->start, chain->walls.front());
     const auto end = opener.PartingAt(chain->end, chain->walls.back());
     if (!start || !end) continue;
-    const std::vector<Bundle> bundles = ApartAlong(*start, *end, BundlesOf(*start, *end), faceOf);
+    const std::vector<Bundle> parted = BundlesOf(*start, *end);
+    if (parted.size() < 2) continue;
+    const std::vector<Bundle> bundles = ApartAlong(*start, *end, parted, faceOf);
     if (bundles.size() < 2) continue;
     Open(plane, *chain, *start, *end, bundles, opening, around);
     any = true;
