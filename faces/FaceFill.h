@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "faces/plane/Tolerances.h"
 #include "geometry/ArcRecord.h"
 #include "geometry/Edge.h"
 #include "geometry/Vec2.h"
@@ -27,7 +28,8 @@ struct FaceFillResult {
 // edges, a face filled when an odd number of faces' outer rings enclose it
 // (a ring split where a boundary touches itself, edges with the same face
 // on both sides in none). Ends closer than FACE_SNAP_DISTANCE to another end
-// or edge count as touching it. A piece whose chord borders the fill gets a
+// or edge count as touching it, as the joining contract in
+// faces/plane/Tolerances.h says. A piece whose chord borders the fill gets a
 // record: code -1 (the triangle between its chord and the tangents at its
 // ends left out) when its arc bends into the area, code 5 otherwise.
 // Faces follow the arcs as drawn: a piece whose triangle between chord and
@@ -47,10 +49,6 @@ inline constexpr int FACE_REFINEMENT_PARTS = 8;
 // many rounds as reach the same fineness.
 inline constexpr int FACE_LEAN_PARTS = 2;
 inline constexpr int FACE_LEAN_REFINEMENTS = 3 * FACE_REFINEMENTS;
-
-// Ends this close count as one point, and an end this close to an edge lies
-// on it: the distance within which the line engine also joins ends.
-inline constexpr double FACE_SNAP_DISTANCE = 0.0001;
 
 // Far beyond any drawing, and small enough that every product the exact
 // predicates and the crossing points form stays far from overflow.

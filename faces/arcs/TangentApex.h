@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "faces/plane/Tolerances.h"
 #include "geometry/ArcRecord.h"
 
 namespace kanvo4::faces {
@@ -14,7 +15,8 @@ namespace kanvo4::faces {
 // chord's start lies within APEX_AGREEMENT radii of it, that point instead.
 std::optional<Vec2> TangentApex(const ArcRecord& piece);
 
-// Far below a drawing's precision, far above the rounding of either formula.
-inline constexpr double APEX_AGREEMENT = 1e-9;
+// Far below a drawing's precision, far above the rounding of either
+// formula (see Tolerances.h).
+inline constexpr double APEX_AGREEMENT = FACE_APEX_AGREEMENT;
 
 }  // namespace kanvo4::faces

@@ -1,7 +1,6 @@
 #include "faces/plane/CloseEnds.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,27 +12,7 @@ namespace kanvo4::faces {
 
 namespace {
 
-using CellKey = std::pair<double, double>;
-
 bool Less(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
-// Joins the ends that share a cell of the grid of the given cell size,
-// shifted by `shift` cells. Cells are kept as doubles: whole numbers beyond
-// the int64 range stay well ordered.
-void JoinInGrid(const std::vector<Vec2>& ends, double cell, Vec2 shift, UnionFind& sets) {
-  std::vector<std::pair<CellKey, std::size_t>> keyed;
-  keyed.reserve(ends.size());
-  for (std::size_t k = 0; k < ends.size(); ++k) {
-    const CellKey key{std::floor(ends[k].x / cell + shift.x), std::floor(ends[k].y / cell + shift.y)};
-    keyed.emplace_back(key, k);
-  }
-  std::sort(keyed.begin(), keyed.end());
-  for (std::size_t k = 1; k < keyed.size(); ++k) {
-    if (keyed[k].first == keyed[k - 1].first) {
-      sets.Unite(keyed[k].second, keyed[k - 1].second);
-    }
-  }
-}
 
 // Whether two of the sorted, distinct points lie within `reach` of each
 // other in x and in y. Points of one x need only their next neighbour.
@@ -55,20 +34,46 @@ bool AnyClosePair(const std::vector<Vec2>& points, double reach) {
   return false;
 }
 
+// The rule itself, the same expression as the fill checker's: the squared
+// distance, as rounded, below the squared distance.
+bool Closer(const Vec2& a, const Vec2& b, double distance) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return dx * dx + dy * dy < distance * distance;
+}
+
+// A cell of the grid of side distance / 2, kept as doubles: whole numbers
+// beyond the int64 range stay well ordered.
+struct Cell {
+  double column;
+  double row;
+  std::size_t point;
+};
+
+bool CellLess(const Cell& a, const Cell& b) {
+  return a.column < b.column || (a.column == b.column && a.row < b.row);
+}
+
+// Cells whose points may lie closer than the distance: two cells apart, and
+// one more for a quotient rounded up onto a cell border.
+constexpr double CELL_REACH = 3.0;
+
 }  // namespace
 
-// Two ends closer than half a cell share a cell in at least one of the four
-// grids shifted by half cells; ends in one cell are closer than a cell.
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance) {
   std::vector<Vec2> ends;
   std::vector<std::uint32_t> endIndex;
   return JoinCloseEnds(std::move(segments), distance, ends, endIndex);
 }
 
+// Points in one cell of side distance / 2 lie within 0.71 distances of each
+// other: they are joined without a test, so that a crowd of ends at one
+// place costs no more than its count. Points of different cells are tested
+// pair by pair until one pair joins the two cells' sets.
 std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distance,
                                    std::vector<Vec2>& distinctEnds,
                                    std::vector<std::uint32_t>& endIndex) {
-  // Most ends are shared exactly by two segments: the grids need each once.
+  // Most ends are shared exactly by two segments: the grid needs each once.
   std::vector<std::pair<Vec2, std::uint32_t>> ends;
   ends.reserve(segments.size() * 2);
   for (const Segment& s : segments) {
@@ -87,15 +92,74 @@ std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distanc
     }
     endIndex[place] = static_cast<std::uint32_t>(points.size() - 1);
   }
-  const double cell = 2.0 * distance;
-  // Ends sharing a cell lie within a cell of each other; twice that leaves
-  // room for the rounding of the cells.
-  if (!(distance > 0.0) || !AnyClosePair(points, 2.0 * cell)) {
+  if (!(distance > 0.0) || !AnyClosePair(points, distance)) {
     return segments;
   }
+  const double side = distance / 2.0;
+  std::vector<Cell> cells;
+  cells.reserve(points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    cells.push_back({std::floor(points[k].x / side), std::floor(points[k].y / side), k});
+  }
+  std::sort(cells.begin(), cells.end(), CellLess);
   UnionFind sets(points.size());
-  for (const Vec2 shift : {Vec2(0.0, 0.0), Vec2(0.5, 0.0), Vec2(0.0, 0.5), Vec2(0.5, 0.5)}) {
-    JoinInGrid(points, cell, shift, sets);
+  // Runs of one cell: [runs[i], runs[i + 1]).
+  std::vector<std::size_t> runs;
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    if (k == 0 || CellLess(cells[k - 1], cells[k])) {
+      runs.push_back(k);
+    } else {
+      sets.Unite(cells[k - 1].point, cells[k].point);
+    }
+  }
+  runs.push_back(cells.size());
+  const auto joinCells = [&](std::size_t r, std::size_t s) {
+    if (sets.Find(cells[runs[r]].point) == sets.Find(cells[runs[s]].point)) {
+      return;
+    }
+    for (std::size_t i = runs[r]; i < runs[r + 1]; ++i) {
+      for (std::size_t j = runs[s]; j < runs[s + 1]; ++j) {
+        if (Closer(points[cells[i].point], points[cells[j].point], distance)) {
+          sets.Unite(cells[i].point, cells[j].point);
+          return;
+        }
+      }
+    }
+  };
+  const std::size_t runCount = runs.size() - 1;
+  for (std::size_t r = 0; r < runCount; ++r) {
+    const Cell& here = cells[runs[r]];
+    // The cells after this one within reach: the rest of its column, then
+    // the next columns from CELL_REACH rows below to as many above.
+    for (std::size_t s = r + 1; s < runCount; ++s) {
+      const Cell& there = cells[runs[s]];
+      if (there.column != here.column || there.row - here.row > CELL_REACH) {
+        break;
+      }
+      joinCells(r, s);
+    }
+    for (double step = 1.0; step <= CELL_REACH; step += 1.0) {
+      // Beyond 2^53 cells (coordinates past 4.5e11, far beyond the grid on
+      // which the program compares points) a column has no next one: ends
+      // that far out join within their cell and column only.
+      const double column = here.column + step;
+      if (!(column > here.column + (step - 1.0))) {
+        break;
+      }
+      const Cell from{column, here.row - CELL_REACH, 0};
+      auto at = std::lower_bound(runs.begin() + static_cast<std::ptrdiff_t>(r) + 1,
+                                 runs.end() - 1, from,
+                                 [&cells](std::size_t run, const Cell& c) {
+                                   return CellLess(cells[run], c);
+                                 });
+      for (; at != runs.end() - 1; ++at) {
+        const Cell& there = cells[*at];
+        if (there.column != column || there.row - here.row > CELL_REACH) {
+          break;
+        }
+        joinCells(r, static_cast<std::size_t>(at - runs.begin()));
+      }
+    }
   }
   // Sorted, each set is met first at its smallest member, which every end of
   // the set becomes; those members, in order, are the ends left.

@@ -14,7 +14,8 @@ double Along(const Segment& s, const Vec2& p) {
 
 }  // namespace
 
-std::vector<Segment> CutSegments(const std::vector<Segment>& segments, std::vector<Cut> cuts) {
+std::vector<Segment> CutSegments(const std::vector<Segment>& segments, std::vector<Cut> cuts,
+                                 std::vector<std::int32_t>* cutFrom) {
   std::sort(cuts.begin(), cuts.end(), [&segments](const Cut& a, const Cut& b) {
     const Segment& s = segments[static_cast<std::size_t>(a.segment)];
     return std::make_tuple(a.segment, Along(s, a.at), a.at.x, a.at.y) <
@@ -22,6 +23,10 @@ std::vector<Segment> CutSegments(const std::vector<Segment>& segments, std::vect
   });
   std::vector<Segment> pieces;
   pieces.reserve(segments.size() + cuts.size());
+  if (cutFrom != nullptr) {
+    cutFrom->clear();
+    cutFrom->reserve(segments.size() + cuts.size());
+  }
   std::size_t next = 0;
   for (std::size_t k = 0; k < segments.size(); ++k) {
     Segment piece = segments[k];
@@ -34,6 +39,9 @@ std::vector<Segment> CutSegments(const std::vector<Segment>& segments, std::vect
       piece.from = at;
     }
     pieces.push_back(piece);
+    if (cutFrom != nullptr) {
+      cutFrom->resize(pieces.size(), static_cast<std::int32_t>(k));
+    }
   }
   return pieces;
 }

@@ -16,7 +16,9 @@ struct Cut {
 // Takes segments and cuts naming them by position. Gives every segment
 // replaced by the chain from its start through its cut points (in order
 // along it, each point once) to its end; the pieces keep its origin and
-// direction and stand where it stood.
-std::vector<Segment> CutSegments(const std::vector<Segment>& segments, std::vector<Cut> cuts);
+// direction and stand where it stood. With `cutFrom`, also gives each
+// piece's segment by position.
+std::vector<Segment> CutSegments(const std::vector<Segment>& segments, std::vector<Cut> cuts,
+                                 std::vector<std::int32_t>* cutFrom = nullptr);
 
 }  // namespace kanvo4::faces

@@ -13,12 +13,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "faces/plane/CloseEnds.h"
 #include "faces/plane/CutSegments.h"
 #include "faces/plane/Subdivision.h"
+#include "faces/plane/Tolerances.h"
 #include "faces/plane/TraceChain.h"
 
 namespace kanvo4::faces {
@@ -294,23 +297,140 @@ bool NearInside(const Point& a, const Point& b, const Point& v, double distance)
   return cross * cross < distance * distance * lengthSquared;
 }
 
-// Marks the segments' own ends with 1, crossings with 0.
-void MarkEnds(Built& built) {
+// Where vertex v lies closer than `reach` to the segment a-b, its ends
+// included.
+bool NearClosed(const Point& a, const Point& b, const Point& v, double reach) {
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double vx = v.x() - a.x();
+  const double vy = v.y() - a.y();
+  const double lengthSquared = dx * dx + dy * dy;
+  const double along = vx * dx + vy * dy;
+  const double reachSquared = reach * reach;
+  if (!(along > 0.0)) {
+    return vx * vx + vy * vy < reachSquared;
+  }
+  if (!(along < lengthSquared)) {
+    const double wx = v.x() - b.x();
+    const double wy = v.y() - b.y();
+    return wx * wx + wy * wy < reachSquared;
+  }
+  const double cross = dx * vy - dy * vx;
+  return cross * cross < reachSquared * lengthSquared;
+}
+
+// The segments as joined (the figure's own, which every bend is measured
+// against), the cuts of them found so far and the pieces they give.
+class Bends {
+ public:
+  Bends(std::vector<Segment> joined, const std::vector<bool>& curved)
+      : joined_(std::move(joined)), curved_(curved) {}
+  bool Curved(std::int32_t origin) const {
+    const auto o = static_cast<std::size_t>(origin);
+    return o < curved_.size() && curved_[o];
+  }
+
+  const std::vector<Segment>& Joined() const { return joined_; }
+  // The segments laid now: the joined ones, or their pieces once cut.
+  const std::vector<Segment>& Current() const { return cuts_.empty() ? joined_ : pieces_; }
+  // The joined segment piece k of Current() belongs to.
+  std::size_t JoinedOf(std::size_t k) const {
+    return cuts_.empty() ? k : static_cast<std::size_t>(joinedOf_[k]);
+  }
+
+  // Adds the cuts not made yet; false when there are none.
+  bool Add(std::vector<Cut> cuts) {
+    const auto less = [](const Cut& a, const Cut& b) {
+      return std::make_tuple(a.segment, a.at.x, a.at.y) <
+             std::make_tuple(b.segment, b.at.x, b.at.y);
+    };
+    const auto same = [](const Cut& a, const Cut& b) {
+      return a.segment == b.segment && a.at.x == b.at.x && a.at.y == b.at.y;
+    };
+    std::sort(cuts.begin(), cuts.end(), less);
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), same), cuts.end());
+    std::vector<Cut> fresh;
+    std::set_difference(cuts.begin(), cuts.end(), cuts_.begin(), cuts_.end(),
+                        std::back_inserter(fresh), less);
+    if (fresh.empty()) {
+      return false;
+    }
+    std::vector<Cut> all;
+    all.reserve(cuts_.size() + fresh.size());
+    std::merge(cuts_.begin(), cuts_.end(), fresh.begin(), fresh.end(), std::back_inserter(all),
+               less);
+    cuts_ = std::move(all);
+    pieces_ = CutSegments(joined_, cuts_, &joinedOf_);
+    return true;
+  }
+
+ private:
+  std::vector<Segment> joined_;
+  const std::vector<bool>& curved_;
+  // Sorted by segment, then place.
+  std::vector<Cut> cuts_;
+  std::vector<Segment> pieces_;
+  std::vector<std::int32_t> joinedOf_;
+};
+
+// What a vertex is to the bends: a crossing, an end of a line (or of any
+// segment that stands for no curve), or a point on a curve (an end of its
+// chords and tangents only).
+constexpr std::int32_t NOT_AN_END = 0;
+constexpr std::int32_t LINE_END = 1;
+constexpr std::int32_t CURVE_POINT = 2;
+
+// Marks the ends of the segments laid: those of the joined segments, and
+// the points where earlier rounds cut them (ends lying on them, crossings
+// the triangulation moved away). A line's own end (the end of a joined
+// segment that stands for no curve) is a line's end; so is a point where
+// only lines were cut. Every other end of a chord or of tangents is a
+// point on a curve, also where the curve was pulled onto a line.
+void MarkEnds(Built& built, const Bends& bends) {
+  constexpr std::int32_t OWN_LINE_END = 1;
+  constexpr std::int32_t ON_CURVE = 2;
+  constexpr std::int32_t CUT_ON_LINE = 4;
   for (const VertexHandle v : built.t.finite_vertex_handles()) {
     v->info() = 0;
   }
+  const std::vector<Segment>& current = bends.Current();
   for (std::size_t k = 0; k < built.from.size(); ++k) {
-    built.from[k]->info() = 1;
-    built.to[k]->info() = 1;
+    const bool curved = bends.Curved(current[k].origin);
+    const bool starts = k == 0 || bends.JoinedOf(k - 1) != bends.JoinedOf(k);
+    const bool ends = k + 1 == current.size() || bends.JoinedOf(k + 1) != bends.JoinedOf(k);
+    for (const auto& [vertex, own] :
+         {std::pair(built.from[k], starts), std::pair(built.to[k], ends)}) {
+      vertex->info() |= curved ? ON_CURVE : (own ? OWN_LINE_END : CUT_ON_LINE);
+    }
+  }
+  for (const VertexHandle v : built.t.finite_vertex_handles()) {
+    const std::int32_t marks = v->info();
+    v->info() = (marks & OWN_LINE_END) != 0 ? LINE_END
+                : (marks & ON_CURVE) != 0   ? CURVE_POINT
+                : (marks & CUT_ON_LINE) != 0 ? LINE_END
+                                            : NOT_AN_END;
   }
 }
 
-// Segment ends lying close to, but not on, a wall of a triangle they belong
-// to, by wall.
-std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distance) {
-  MarkEnds(built);
+// An end near a wall: the wall, the end, and whether it lies closer than
+// the snapping distance to the wall's inside.
+struct NearEnd {
+  std::int32_t wall;
+  Point at;
+  bool curvePoint;
+  bool nearInside;
+};
+
+// Ends of the joined segments lying close to, but not on, a wall of a
+// triangle they belong to, by wall: within the snapping distance of its
+// inside, or, for a line's end, within twice that of the wall with its
+// ends (a wall lies within the snapping distance of its joined segment, so
+// an end within that distance of the segment lies within twice that of any
+// wall of it it faces).
+std::vector<NearEnd> NearEnds(Built& built, const Bends& bends, double distance) {
+  MarkEnds(built, bends);
   const Triangulation& t = built.t;
-  std::vector<std::pair<std::int32_t, Point>> near;
+  std::vector<NearEnd> near;
   for (std::size_t wall = 0; wall < built.walls.size(); ++wall) {
     const auto [f, i] = built.walls[wall];
     // The corner facing the wall on either side, the wall seen from there
@@ -319,23 +439,35 @@ std::vector<std::pair<std::int32_t, Point>> NearEnds(Built& built, double distan
     const int j = t.mirror_index(f, i);
     for (const auto& [face, k] : {std::pair(f, i), std::pair(g, j)}) {
       const VertexHandle v = face->vertex(k);
-      if (!t.is_infinite(v) && v->info() == 1 &&
-          NearInside(face->vertex(Triangulation::ccw(k))->point(),
-                     face->vertex(Triangulation::cw(k))->point(), v->point(), distance)) {
-        near.emplace_back(static_cast<std::int32_t>(wall), v->point());
+      if (t.is_infinite(v) || v->info() == NOT_AN_END) {
+        continue;
+      }
+      const Point& a = face->vertex(Triangulation::ccw(k))->point();
+      const Point& b = face->vertex(Triangulation::cw(k))->point();
+      const bool curvePoint = v->info() == CURVE_POINT;
+      const bool inside = NearInside(a, b, v->point(), distance);
+      if (inside || (!curvePoint && NearClosed(a, b, v->point(), 2.0 * distance))) {
+        near.push_back({static_cast<std::int32_t>(wall), v->point(), curvePoint, inside});
       }
     }
   }
   return near;
 }
 
-// Segment ends lying close to, but not on, a wall of a triangle they belong
-// to: each gives a cut of every segment along that wall. Crossings are left
-// where they are: bending a segment through a computed crossing makes the
-// next triangulation meet near-coincident crossings.
-std::vector<Cut> NearCuts(Built& built, const std::vector<Segment>& segments, double distance) {
+// Ends of the joined segments lying close to a wall of a triangle they
+// belong to: each gives a cut of the joined segments along that wall. A
+// line's end cuts those it lies within the snapping distance of as the
+// figure has them (FACE_SNAP_DISTANCE): a segment bent through one end is
+// not bent further towards the next. A point on a curve (the end of a
+// chord) cuts those whose wall it lies that close to, as long as it lies
+// within CURVE_ZIP of them as the figure has them: where a curve runs
+// along another or along a line, touching it, its points pull the other
+// onto it one after the other, and both run along the same walls there.
+// Crossings are left where they are: bending a segment through a computed
+// crossing makes the next triangulation meet near-coincident crossings.
+std::vector<Cut> NearCuts(Built& built, const Bends& bends, double distance) {
   LabelWalls(built);
-  const std::vector<std::pair<std::int32_t, Point>> near = NearEnds(built, distance);
+  const std::vector<NearEnd> near = NearEnds(built, bends, distance);
   std::vector<Cut> cuts;
   if (near.empty()) {
     return cuts;
@@ -343,16 +475,23 @@ std::vector<Cut> NearCuts(Built& built, const std::vector<Segment>& segments, do
   std::vector<TriangulationEdge> edges;
   for (std::size_t k = 0; k < built.from.size(); ++k) {
     TraceSegment(built, k, edges);
+    const std::size_t joined = bends.JoinedOf(k);
+    const Segment& s = bends.Joined()[joined];
+    const Segment& piece = bends.Current()[k];
     for (const TriangulationEdge& e : edges) {
       const std::int32_t wall = WallOf(e);
       auto at = std::lower_bound(near.begin(), near.end(), wall,
-                                 [](const auto& p, std::int32_t w) { return p.first < w; });
-      for (; at != near.end() && at->first == wall; ++at) {
-        // A segment moved onto this wall by a crossing placed far away is
-        // not bent further towards it.
-        if (NearInside(ToPoint(segments[k].from), ToPoint(segments[k].to), at->second,
-                       2.0 * distance)) {
-          cuts.push_back({static_cast<std::int32_t>(k), ToVec2(at->second)});
+                                 [](const NearEnd& n, std::int32_t w) { return n.wall < w; });
+      for (; at != near.end() && at->wall == wall; ++at) {
+        const bool cut =
+            at->curvePoint
+                ? at->nearInside &&
+                      NearInside(ToPoint(piece.from), ToPoint(piece.to), at->at, 2.0 * distance) &&
+                      NearInside(ToPoint(s.from), ToPoint(s.to), at->at,
+                                 FACE_CURVE_ZIP_FACTOR * distance)
+                : NearInside(ToPoint(s.from), ToPoint(s.to), at->at, distance);
+        if (cut) {
+          cuts.push_back({static_cast<std::int32_t>(joined), ToVec2(at->at)});
         }
       }
     }
@@ -362,8 +501,7 @@ std::vector<Cut> NearCuts(Built& built, const std::vector<Segment>& segments, do
 
 // Crossings the triangulation moved away to a far corner: the segment that
 // met them is cut there, so the next attempt lays it through its crossing.
-std::vector<Cut> MovedCrossings(const Built& built, const std::vector<Segment>& segments,
-                                double distance) {
+std::vector<Cut> MovedCrossings(const Built& built, const Bends& bends, double distance) {
   std::vector<Cut> cuts;
   for (const auto& [k, at] : built.log.crossings) {
     if (k < 0) {
@@ -372,10 +510,11 @@ std::vector<Cut> MovedCrossings(const Built& built, const std::vector<Segment>& 
     Triangulation::Locate_type type{};
     int index = 0;
     built.t.locate(ToPoint(at), type, index);
-    const Segment& s = segments[static_cast<std::size_t>(k)];
+    const auto piece = static_cast<std::size_t>(k);
+    const Segment& s = bends.Current()[piece];
     if (type != Triangulation::VERTEX &&
         NearInside(ToPoint(s.from), ToPoint(s.to), ToPoint(at), distance)) {
-      cuts.push_back({k, at});
+      cuts.push_back({static_cast<std::int32_t>(bends.JoinedOf(piece)), at});
     }
   }
   return cuts;
@@ -526,25 +665,25 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
 }  // namespace
 
 Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
-                      const std::vector<bool>& traceOrigin, double snapDistance) {
+                      const std::vector<bool>& traceOrigin, double snapDistance,
+                      const std::vector<bool>& curved) {
   std::vector<bool> trace = traceOrigin;
   trace.resize(static_cast<std::size_t>(originCount), false);
   std::vector<Vec2> distinct;
   std::vector<std::uint32_t> endIndex;
-  segments = JoinCloseEnds(std::move(segments), snapDistance, distinct, endIndex);
+  Bends bends(JoinCloseEnds(std::move(segments), snapDistance, distinct, endIndex), curved);
   for (int round = 0;; ++round) {
     Built built;
-    Build(segments, round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{}, built);
+    Build(bends.Current(), round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{}, built);
     if (round < SNAP_ROUNDS && built.t.dimension() == 2) {
-      std::vector<Cut> cuts = NearCuts(built, segments, snapDistance);
-      const std::vector<Cut> moved = MovedCrossings(built, segments, snapDistance);
+      std::vector<Cut> cuts = NearCuts(built, bends, snapDistance);
+      const std::vector<Cut> moved = MovedCrossings(built, bends, snapDistance);
       cuts.insert(cuts.end(), moved.begin(), moved.end());
-      if (!cuts.empty()) {
-        segments = CutSegments(std::move(segments), cuts);
+      if (bends.Add(std::move(cuts))) {
         continue;
       }
     }
-    return Describe(built, segments, trace);
+    return Describe(built, bends.Current(), trace);
   }
 }
 

@@ -75,7 +75,8 @@ struct Subdivision {
 // Gives the runs of every origin for which `traceOrigin` is true (one entry
 // per origin). Gives the same result for the same input on every platform.
 Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
-                      const std::vector<bool>& traceOrigin, double snapDistance);
+                      const std::vector<bool>& traceOrigin, double snapDistance,
+                      const std::vector<bool>& curved = {});
 
 // Most corners the subdivision may make, the segments' crossings included:
 // under a gigabyte. A figure whose lines cross more often (an arc of

@@ -5,15 +5,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "faces/plane/Tolerances.h"
+
 namespace kanvo4::faces {
 
 namespace trace {
 
 // How far, relative to the size of its coordinates, a vertex may lie off a
-// segment and still be one of its own: crossing points are rounded, and
-// the triangulation moves a crossing onto a point a few units in the last
-// place away.
-inline constexpr double ON_LINE = 1e-9;
+// segment and still be one of its own (see Tolerances.h).
+inline constexpr double ON_LINE = FACE_ON_SEGMENT;
 
 // The segment a-b as the trace measures it.
 template <class Vertex>

@@ -157,9 +157,14 @@ FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>
   for (std::size_t k = 0; k < roles.size(); ++k) {
     trace[k] = roles[k].traced || !allEnclose;
   }
+  // Chords of arc pieces and their tangents stand for a curve.
+  std::vector<bool> curved(roles.size());
+  for (std::size_t k = 0; k < roles.size(); ++k) {
+    curved[k] = !roles[k].encloses || (roles[k].curve != NO_CURVE && !roles[k].straight);
+  }
   FilledArea area;
-  area.plane =
-      Subdivide(std::move(segments), static_cast<std::int32_t>(roles.size()), trace, snapDistance);
+  area.plane = Subdivide(std::move(segments), static_cast<std::int32_t>(roles.size()), trace,
+                         snapDistance, curved);
   const Subdivision& plane = area.plane;
   // Where every origin encloses, every wall counts and no faces merge.
   std::vector<bool> counts(plane.walls.size(), true);

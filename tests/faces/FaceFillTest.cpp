@@ -290,7 +290,7 @@ TEST(FaceFill, GivesTheSameBytesOnEveryPlatform) {
   for (const char ch : AllRecords(*result)) {
     hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211u;
   }
-  EXPECT_EQ(hash, 4094291920735332210u);
+  EXPECT_EQ(hash, 7692221771052505624u);
 }
 
 TEST(FaceFill, OrdersArcRecordsByPieceAndTrianglesByCorners) {

@@ -73,9 +73,9 @@ constexpr int kKinds = 11;
 // in a figure of a dozen elements, quick enough for thousands of runs.
 constexpr std::size_t kSamples = 30000;
 // Near-touches on both sides of the distance within which the program joins
-// ends (0.0001), and 0 for an exact touch. None between 0.0001 and 0.0003,
-// where the program's grid of cells twice that size decides whether ends meet.
-constexpr std::array<double, 8> kGaps{0.0, 0.0, 1e-5, 3e-5, 7e-5, 3e-4, 1e-3, 0.0};
+// ends (0.0001), that distance itself (undecided: the checker draws both
+// ways), and 0 for an exact touch (see tests/support/JoinRule.h).
+constexpr std::array<double, 8> kGaps{0.0, 0.0, 1e-5, 3e-5, 7e-5, 3e-4, 1.5e-4, 1e-4};
 // Axis ratios of ellipses as written: text whose number is 1 is a circle.
 constexpr std::array<const char*, 15> kRatios{"0.5", "0.25", "2",    "1.5",      "0.75",
                                               "0.1", "3",    "0.01", "0.0001",   "10",

@@ -1,50 +1,61 @@
 #include "support/CheckerFigure.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace kanvo4::test {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+// Degrees to radians as the program reads them: pi taken as 3.1415926535.
+constexpr double kDegree = 3.1415926535 / 180.0;
 constexpr int kMaxSubdivision = 1000;
 constexpr double kMaxArcPieces = 5.0 * kMaxSubdivision;
+constexpr double kMinusOneNinetieth = -1.0 / 90.0;
 
 Point OnCircle(const Point& centre, double radius, double degrees) {
   return {centre.x + radius * std::cos(degrees * kDegree),
           centre.y + radius * std::sin(degrees * kDegree)};
 }
 
-// The piece from `start` over `sweep` (degrees); `shape` gives its ratio
-// and tilt.
-void AddPiece(CheckerFigure& figure, const FigureArc& shape, double start, double sweep) {
+// The piece from `start` to `end` over `sweep` (degrees), its angles as
+// the program forms them; `shape` gives its ratio and tilt.
+void AddPiece(CheckerFigure& figure, const FigureArc& shape, double start, double end,
+              double sweep) {
   FigureArc arc = shape;
   arc.startRadians = start * kDegree;
   arc.sweepRadians = sweep * kDegree;
   if (arc.Elliptic()) {
     arc.first = OnFigureArc(arc, arc.startRadians);
-    arc.second = OnFigureArc(arc, (start + sweep) * kDegree);
+    arc.second = OnFigureArc(arc, end * kDegree);
   } else {
     arc.first = OnCircle(arc.centre, arc.radius, start);
-    arc.second = OnCircle(arc.centre, arc.radius, start + sweep);
+    arc.second = OnCircle(arc.centre, arc.radius, end);
   }
   figure.arcs.push_back(arc);
 }
 
+// An angle past a full turn is brought back once, as the program does.
+double ReduceOnce(double angle) { return angle >= 360.0 ? angle - 360.0 : angle; }
+
+// A circle's pieces end at i and i + 1 steps, an arc's at `from` plus i
+// steps and one step on.
 void AddCircle(CheckerFigure& figure, const FigureArc& shape, int factor) {
   const int pieces = 4 * factor;
   const double step = 360.0 / pieces;
-  for (int i = 0; i < pieces; ++i) AddPiece(figure, shape, i * step, step);
+  for (int i = 0; i < pieces; ++i) AddPiece(figure, shape, i * step, (i + 1) * step, step);
 }
 
 void AddArc(CheckerFigure& figure, const FigureArc& shape, double from, double to, int factor) {
   double sweep = to - from;
   if (sweep < 0.0) sweep += 360.0;
-  const double pieces = (1.0 + std::trunc(sweep / 90.0)) * factor;
+  // The started quarters, counted as the program counts them.
+  const double pieces = (1.0 - std::trunc(sweep * kMinusOneNinetieth)) * factor;
   if (!(pieces <= kMaxArcPieces)) return;
   const double step = sweep / pieces;
-  for (int i = 0; i < pieces; ++i) AddPiece(figure, shape, i * step + from, step);
+  for (int i = 0; i < pieces; ++i) {
+    const double start = i * step + from;
+    AddPiece(figure, shape, ReduceOnce(start), ReduceOnce(start + step), step);
+  }
 }
 
 bool Numbers(const std::vector<std::string_view>& tokens, std::size_t from, std::size_t count,

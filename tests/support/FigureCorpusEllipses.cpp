@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/CorpusShapes.h"
 #include "support/CorpusText.h"
@@ -187,6 +188,30 @@ void RatioOne(Figures& figures) {
   Add(figures, "slot-of-ratio-texts-1.000000-and-1.", slot, "/W2");
 }
 
+// Figures the soundness fuzzer found, as written: D shapes of flat elliptic
+// arcs (ratio 0.01), whose chord runs within a few joining distances of
+// the arc for most of its length. Points of the arc, cut finer there, once
+// pulled the chord along the arc one after the other, far beyond the
+// joining distance; the pull now ends 0.0003 from where the chord is drawn.
+void FoundByFuzzing(Figures& figures) {
+  const std::vector<std::vector<std::string>> found{
+      {"0 0 8 0", "8 0 8 8", "8 8 0 8", "0 8 0 0",
+       "ci 3.748650729341121 0.28064710950458005 0.5663730669602057 0 15 0.01 "
+       "178.80580812745933",
+       "3.201664629959585 0.2905831624052511 3.1824006778799383 0.29245093083997037", "7 7 7 7",
+       "7 2.5 7.5 0"},
+      {"ci 5 0.5 8 285 300 0.01 315",
+       "6.409460598986374 -1.0187426312891297 7.779437329890526 -2.377416919601855",
+       "ci 12 0 3.5 30 195 1 0", "0 0 0 0"},
+  };
+  int number = 0;
+  for (const std::vector<std::string>& lines : found) {
+    CorpusText text;
+    text.lines = lines;
+    Add(figures, "d-shape-of-a-flat-ellipse-" + std::to_string(++number), text);
+  }
+}
+
 }  // namespace
 
 void AddEllipseFigures(std::vector<CorpusFigure>& figures) {
@@ -197,6 +222,7 @@ void AddEllipseFigures(std::vector<CorpusFigure>& figures) {
   Crossings(figures);
   Tangents(figures);
   RatioOne(figures);
+  FoundByFuzzing(figures);
 }
 
 }  // namespace kanvo4::test

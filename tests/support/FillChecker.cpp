@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "support/CheckerFigure.h"
 #include "support/FillRecords.h"
@@ -17,9 +18,11 @@ namespace {
 
 // Samples this close to the figure are not weighed: six printed decimals and
 // the program's own joining distance decide there, not the fill. The program
-// moves a line by up to that distance where an end lies near it, the ends of
-// the finer pieces it cuts arcs into included, which no figure shows.
+// moves a line by up to that distance where an end lies near it; near an
+// arc, whose curve it may pull a line or another curve onto, by up to
+// kCurveZip (see JoinRule.h).
 constexpr double kNearAbsolute = kJoinDistance;
+constexpr double kNearArc = kCurveZip;
 constexpr double kNearRelative = 1e-6;
 constexpr std::size_t kExamples = 4;
 // An arc record's angles, printed with six decimals of radians, put its chord
@@ -36,6 +39,30 @@ struct Box {
     high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
   bool Empty() const { return !(low.x <= high.x); }
+};
+
+// The area the figure encloses, its undecided cases (JoinRule.h) decided
+// both ways where there are any: a sample whose verdict depends on them is
+// not weighed.
+class Areas {
+ public:
+  Areas(const CheckerFigure& figure, double scale) {
+    JoinRule tight = JoinRule::Tight(scale);
+    tight_.emplace(figure, tight, scale);
+    if (tight.Undecided()) {
+      JoinRule loose = JoinRule::Loose(scale);
+      loose_.emplace(figure, loose, scale);
+    }
+  }
+  const FilledArea& Tight() const { return *tight_; }
+  const FilledArea* Loose() const { return loose_ ? &*loose_ : nullptr; }
+  bool Decided(const Point& p) const {
+    return !loose_ || tight_->Contains(p) == loose_->Contains(p);
+  }
+
+ private:
+  std::optional<FilledArea> tight_;
+  std::optional<FilledArea> loose_;
 };
 
 // Per sample: inside the filled area, skipped, and how often covered.
@@ -126,7 +153,22 @@ void MarkChordsInside(const FilledArea& area, Samples& samples) {
   }
 }
 
-void SkipNearFigure(const FilledArea& area, double near, Samples& samples) {
+// Where the loose way of the undecided cases disagrees with the tight one,
+// which marked the samples inside.
+std::size_t SkipUndecided(const FilledArea& loose, Samples& samples) {
+  Samples other(samples.grid);
+  MarkChordsInside(loose, other);
+  std::size_t skipped = 0;
+  for (std::size_t i = 0; i < samples.inside.size(); ++i) {
+    if (samples.inside[i] != other.inside[i]) {
+      samples.skip[i] = 1;
+      ++skipped;
+    }
+  }
+  return skipped;
+}
+
+void SkipNearFigure(const FilledArea& area, double near, double nearArc, Samples& samples) {
   const double near2 = near * near;
   for (const Segment& s : area.Segments()) {
     EachSampleNear(samples.grid, {s.a, s.b, s.b}, near, [&](std::size_t column, std::size_t row) {
@@ -136,7 +178,7 @@ void SkipNearFigure(const FilledArea& area, double near, Samples& samples) {
     });
   }
   for (const ArcShape& arc : area.Arcs()) {
-    const double band = near + area.ArcBand();
+    const double band = nearArc + area.ArcBand();
     EachSampleNear(samples.grid, arc.Corners(), band, [&](std::size_t column, std::size_t row) {
       if (arc.NearArc(samples.grid.At(column, row), band))
         samples.skip[samples.Index(column, row)] = 1;
@@ -203,24 +245,26 @@ void CountGrid(const Samples& samples, FillCheck& check) {
   }
 }
 
-bool NearFigure(const FilledArea& area, const Point& p, double near) {
+bool NearFigure(const FilledArea& area, const Point& p, double near, double nearArc) {
   for (const Segment& s : area.Segments()) {
     if (SquaredDistance(p, s) <= near * near) return true;
   }
   for (const ArcShape& arc : area.Arcs()) {
-    if (arc.NearArc(p, near + area.ArcBand())) return true;
+    if (arc.NearArc(p, nearArc + area.ArcBand())) return true;
   }
   return false;
 }
 
 // Thin triangles can fall between grid samples: their centroids are weighed too.
-void CountCentroids(const FilledArea& area, const FillRecords& fill, double near,
+void CountCentroids(const Areas& areas, const FillRecords& fill, double near, double nearArc,
                     FillCheck& check) {
+  const FilledArea& area = areas.Tight();
   for (const auto& triangle : fill.triangles) {
     if (!(std::abs(DoubleArea(triangle)) > near * near)) continue;
     const Point c{(triangle[0].x + triangle[1].x + triangle[2].x) / 3.0,
                   (triangle[0].y + triangle[1].y + triangle[2].y) / 3.0};
-    if (NearFigure(area, c, near)) continue;
+    if (NearFigure(area, c, near, nearArc) || !areas.Decided(c)) continue;
+    if (areas.Loose() != nullptr && NearFigure(*areas.Loose(), c, near, nearArc)) continue;
     std::size_t cover = 0;
     for (const auto& other : fill.triangles) {
       if (InTriangle(other, c)) ++cover;
@@ -291,6 +335,7 @@ std::string FillCheck::Describe() const {
   text += "; " + std::to_string(filled) + " of " + std::to_string(weighed) + " samples filled, " +
           std::to_string(triangles) + " triangles, " + std::to_string(arcRecords) + " arc records";
   if (badLines > 0) text += ", " + std::to_string(badLines) + " bad lines";
+  if (undecided > 0) text += ", " + std::to_string(undecided) + " samples undecided";
   return text;
 }
 
@@ -308,7 +353,9 @@ FillCheck CheckFill(std::string_view figureText, std::string_view runArgument,
           ? 1.0
           : std::max({figureBox.high.x - figureBox.low.x, figureBox.high.y - figureBox.low.y, 1.0});
   const double near = kNearAbsolute + kNearRelative * scale;
-  const FilledArea area(figure, kJoinDistance, scale);
+  const double nearArc = kNearArc + kNearRelative * scale;
+  const Areas areas(figure, scale);
+  const FilledArea& area = areas.Tight();
   // Where the checker joined two ends the program may keep the other one:
   // the figure's own ends count as within it too.
   Box box = Bounds(area);
@@ -317,7 +364,12 @@ FillCheck CheckFill(std::string_view figureText, std::string_view runArgument,
   const SampleGrid grid(box.low, box.high, samples);
   Samples state(grid);
   MarkChordsInside(area, state);
-  SkipNearFigure(area, near, state);
+  SkipNearFigure(area, near, nearArc, state);
+  std::size_t undecided = 0;
+  if (areas.Loose() != nullptr) {
+    undecided = SkipUndecided(*areas.Loose(), state);
+    SkipNearFigure(*areas.Loose(), near, nearArc, state);
+  }
   SkipRecordSeams(fill, near, state);
   MarkCover(fill, state);
 
@@ -326,8 +378,9 @@ FillCheck CheckFill(std::string_view figureText, std::string_view runArgument,
   check.triangles = fill.triangles.size();
   check.arcRecords = fill.arcs.size();
   check.badLines = fill.badLines;
+  check.undecided = undecided;
   CountGrid(state, check);
-  CountCentroids(area, fill, near, check);
+  CountCentroids(areas, fill, near, nearArc, check);
   CountBeyondFigure(box, fill, near, check);
   return check;
 }

@@ -24,6 +24,9 @@ struct FillCheck {
   std::size_t triangles = 0;
   std::size_t arcRecords = 0;
   std::size_t badLines = 0;   // lines of the fill that are no record
+  // Grid samples not weighed because the figure's undecided cases of the
+  // joining contract (JoinRule.h), drawn both ways, give them different verdicts.
+  std::size_t undecided = 0;
   std::vector<Point> openAt;  // the first few samples of each kind
   std::vector<Point> outsideAt;
   std::vector<Point> twiceAt;

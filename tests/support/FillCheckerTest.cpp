@@ -240,12 +240,14 @@ TEST(FillCheckerFigure, ReadsEllipsesAndTheirRatioText) {
   }
   EXPECT_EQ(ReadCheckerFigure("ci 0 0 1 0 180 2 0\n", "").arcs.size(), 3u);
   EXPECT_EQ(ReadCheckerFigure("ci 0 0 1 0 360 0.5 0\n", "/W2").arcs.size(), 10u);
+  // Degrees turn into radians with pi taken as 3.1415926535, as the
+  // program reads them: a quarter turn falls 4.5e-11 radians short.
   const CheckerFigure half = ReadCheckerFigure(kHalfEllipse, "");
   ASSERT_EQ(half.arcs.size(), 3u);
-  EXPECT_NEAR(half.arcs[0].first.x, 0.0, 1e-12);
+  EXPECT_NEAR(half.arcs[0].first.x, 0.0, 1e-9);
   EXPECT_NEAR(half.arcs[0].first.y, 10.0, 1e-12);
   EXPECT_NEAR(half.arcs[0].second.x, -4.330127, 1e-6);
-  EXPECT_NEAR(half.arcs[0].second.y, 5.0, 1e-12);
+  EXPECT_NEAR(half.arcs[0].second.y, 5.0, 1e-9);
   EXPECT_NEAR(half.arcs[2].second.y, -10.0, 1e-12);
   // Tall: the ratio above 1 makes the second axis the longer.
   const CheckerFigure tall = ReadCheckerFigure("ci 0 0 2 90 180 3 0\n", "");
@@ -279,13 +281,40 @@ TEST(FillCheckerRecords, ReadsEllipticArcRecords) {
 }
 
 // A circle's last piece ends a rounding error from its first start: the
-// first end in input order is kept, far ends stay where they are.
-TEST(FillCheckerParts, SnapEndsJoinsNearEndsOntoTheFirst) {
+// joined ends become the smallest of them (x first, then y), as in the
+// program; far ends stay where they are.
+TEST(FillCheckerParts, SnapEndsJoinsNearEndsOntoTheSmallest) {
+  JoinRule rule(JoinReaches{{1e-5, 1e-5}, {1e-5, 1e-5}, {1e-5, 1e-5}}, false);
   const std::vector<Segment> snapped =
-      SnapEnds({{{0, 0}, {1, 0}}, {{1, 1e-7}, {2, 0}}, {{2, 0.001}, {0, -1e-8}}}, 1e-5);
+      SnapEnds({{{0, 0}, {1, 0}}, {{1, 1e-7}, {2, 0}}, {{2, 0.001}, {0, -1e-8}}}, rule);
   EXPECT_EQ(snapped[1].a.y, 0.0);
-  EXPECT_EQ(snapped[2].b.y, 0.0);
+  EXPECT_EQ(snapped[0].a.y, -1e-8);
+  EXPECT_EQ(snapped[2].b.y, -1e-8);
   EXPECT_EQ(snapped[2].a.y, 0.001);
+  EXPECT_FALSE(rule.Undecided());
+}
+
+// Ends exactly the joining distance apart, as typed: the distance is
+// undecided, and the checker notes it, so that both ways are drawn.
+TEST(FillCheckerParts, EndsTheJoiningDistanceApartAreUndecided) {
+  JoinRule tight = JoinRule::Tight(10.0);
+  const std::vector<Segment> apart = SnapEnds({{{0, 0}, {1, 0}}, {{1.0001, 0}, {2, 0}}}, tight);
+  EXPECT_EQ(apart[1].a.x, 1.0001);
+  EXPECT_TRUE(tight.Undecided());
+  JoinRule loose = JoinRule::Loose(10.0);
+  const std::vector<Segment> joined = SnapEnds({{{0, 0}, {1, 0}}, {{1.0001, 0}, {2, 0}}}, loose);
+  EXPECT_EQ(joined[1].a.x, 1.0);
+}
+
+// A line bent through one end is not bent further towards the next: each
+// end is measured against the line as drawn.
+TEST(FillCheckerParts, CutAtNearEndsMeasuresAgainstTheLineAsDrawn) {
+  JoinRule rule = JoinRule::Tight(10.0);
+  const std::vector<Segment> cut = CutAtNearEnds(
+      {{{0, 0}, {10, 0}}}, {false}, {{{5, 0.00009}, false}, {{5.5, 0.00015}, false}}, rule);
+  ASSERT_EQ(cut.size(), 2U);
+  EXPECT_EQ(cut[0].b.x, 5.0);
+  EXPECT_FALSE(rule.Undecided());
 }
 
 // Which points a figure encloses: an odd number of bounded faces' outer
@@ -304,7 +333,9 @@ class FilledAreaCases : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(FilledAreaCases, FillsOddlyEnclosedPointsOnly) {
   const AreaCase& c = GetParam();
-  const FilledArea area(ReadCheckerFigure(c.figure, ""), kJoinDistance, 100.0);
+  JoinRule rule = JoinRule::Tight(100.0);
+  const FilledArea area(ReadCheckerFigure(c.figure, ""), rule, 100.0);
+  EXPECT_FALSE(rule.Undecided());
   for (const Point& p : c.filled) EXPECT_TRUE(area.Contains(p)) << p.x << " " << p.y;
   for (const Point& p : c.empty) EXPECT_FALSE(area.Contains(p)) << p.x << " " << p.y;
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr double kArcStray = 2e-6;
 constexpr double kMostArcParts = 512.0;
 constexpr double kTurn = 2.0 * std::numbers::pi;
+constexpr double kAngleSlack = 1e-9;
 
 // A corner of a piece's polyline besides its even steps: at `angle` from
 // the piece's start, on the arc unless `at` puts it on the end, line or
@@ -72,20 +73,24 @@ double FromStart(const FigureArc& arc, double angle) {
   return from < 0.0 ? from + kTurn : from;
 }
 
-// A corner at `angle` on the circle, where it lies strictly within the piece.
-void AddWithin(const FigureArc& arc, double angle, std::optional<Point> at, Corners& corners) {
-  const double from = FromStart(arc, angle);
-  if (from > 0.0 && from < arc.sweepRadians) corners.push_back({from, at});
-}
-
+// Strictly within the piece, farther than kAngleSlack from its ends: a
+// corner closer to an end is that end.
 bool Within(const FigureArc& arc, double angle) {
   const double from = FromStart(arc, angle);
-  return from > 0.0 && from < arc.sweepRadians;
+  return from > kAngleSlack && from < arc.sweepRadians - kAngleSlack;
 }
 
+// A corner at `angle` on the circle, where it lies within the piece.
+void AddWithin(const FigureArc& arc, double angle, std::optional<Point> at, Corners& corners) {
+  if (Within(arc, angle)) corners.push_back({FromStart(arc, angle), at});
+}
+
+// On the piece, its ends included, or so little beyond them that the
+// program's angles (in degrees, with pi taken as 3.1415926535) put it
+// there: a piece's end at 180 degrees lies 9e-11 radians short of pi.
 bool OnPiece(const FigureArc& arc, double angle) {
   const double from = FromStart(arc, angle);
-  return from <= arc.sweepRadians || from >= kTurn - 1e-12;
+  return from <= arc.sweepRadians + kAngleSlack || from >= kTurn - kAngleSlack;
 }
 
 // Where a circle touches a larger one from inside, their arcs part only
@@ -113,17 +118,19 @@ void AddAlongContact(const FigureArc& larger, Corners& largerCorners, const Figu
   }
 }
 
-// The corners of an elliptic piece where it comes within `snap` of an end
-// or touches a line's inside (where the line's direction is its tangent's).
+// The corners of an elliptic piece where it comes within the rule's reach
+// of an end or touches a line's inside (where the line's direction is its
+// tangent's).
 // An ellipse touching another curve gets none: where their ends do not
 // meet there, the polylines decide.
 template <typename AtAnEnd>
 void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
-                     const std::vector<Point>& ends, double snap, const AtAnEnd& atAnEnd,
+                     const std::vector<Point>& ends, JoinRule& rule, const AtAnEnd& atAnEnd,
                      Corners& corners) {
+  const Reach& curves = rule.Reaches().curves;
   for (const Point& end : ends) {
     const auto [off, angle] = OffEllipse(arc, end);
-    if (off < snap) AddWithin(arc, angle, end, corners);
+    if (Within(arc, angle) && rule.Joins(curves, off)) AddWithin(arc, angle, end, corners);
   }
   for (const Segment& s : figure.lines) {
     // In the circle's frame the line's nearest point to the centre faces
@@ -143,7 +150,9 @@ void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
     if (!(t > 0.0 && t < 1.0)) continue;
     const double away =
         std::abs((touch.x - s.a.x) * ey - (touch.y - s.a.y) * ex) / std::hypot(ex, ey);
-    if (away < snap && !atAnEnd(touch)) AddWithin(arc, angle, touch, corners);
+    if (Within(arc, angle) && !atAnEnd(touch) && rule.Joins(curves, away)) {
+      AddWithin(arc, angle, touch, corners);
+    }
   }
 }
 
@@ -151,7 +160,10 @@ void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
 // line along both there) get their contact points from separate formulas,
 // a rounding apart; the curves then cross there instead of touching. Contacts
 // within the joining distance are one point, as ends are.
-void MergeContacts(std::vector<Corners>& corners, double snap) {
+void MergeContacts(std::vector<Corners>& corners, JoinRule& rule) {
+  const Reach& curves = rule.Reaches().curves;
+  const double snap = rule.Limit(curves);
+  if (!(snap > 0.0)) return;
   // Contacts by grid cell of the joining distance: a match lies in one of
   // the nine cells around.
   std::map<std::pair<long long, long long>, std::vector<Point>> cells;
@@ -169,7 +181,7 @@ void MergeContacts(std::vector<Corners>& corners, double snap) {
           const auto cell = cells.find({i, j});
           if (cell == cells.end()) continue;
           for (const Point& q : cell->second) {
-            if (std::hypot(q.x - corner.at->x, q.y - corner.at->y) < snap) {
+            if (rule.Joins(curves, std::hypot(q.x - corner.at->x, q.y - corner.at->y))) {
               same = q;
               break;
             }
@@ -185,32 +197,34 @@ void MergeContacts(std::vector<Corners>& corners, double snap) {
   }
 }
 
-// Per arc piece, the corners where it comes within `snap` of an end (of a
+// Per arc piece, the corners where it comes within the rule's reach of an end (of a
 // line or a piece; `ends` as joined), touches a line's inside or another
 // circle, as drawn: a polyline runs inside its arc and would miss them.
 std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vector<Point>& ends,
-                                    double snap, double stray) {
+                                    JoinRule& rule, double stray) {
   const std::vector<FigureArc>& arcs = figure.arcs;
   std::vector<Corners> corners(arcs.size());
-  // A contact at an end is that end's.
-  const auto atAnEnd = [&ends, snap](const Point& p) {
+  const Reach& curves = rule.Reaches().curves;
+  // A contact at an end is that end's: closer to it than ends join.
+  const auto atAnEnd = [&ends, &rule](const Point& p) {
     return std::any_of(ends.begin(), ends.end(), [&](const Point& end) {
-      return std::hypot(end.x - p.x, end.y - p.y) < snap;
+      return rule.Joins(rule.Reaches().ends, std::hypot(end.x - p.x, end.y - p.y));
     });
   };
   for (std::size_t k = 0; k < arcs.size(); ++k) {
     const FigureArc& arc = arcs[k];
     if (!Usable(arc)) continue;
     if (arc.Elliptic()) {
-      EllipseContacts(figure, arc, ends, snap, atAnEnd, corners[k]);
+      EllipseContacts(figure, arc, ends, rule, atAnEnd, corners[k]);
       continue;
     }
     const Point& c = arc.centre;
     for (const Point& end : ends) {
       const double dx = end.x - c.x;
       const double dy = end.y - c.y;
-      if (std::abs(std::hypot(dx, dy) - arc.radius) < snap) {
-        AddWithin(arc, std::atan2(dy, dx), end, corners[k]);
+      const double angle = std::atan2(dy, dx);
+      if (Within(arc, angle) && rule.Joins(curves, std::abs(std::hypot(dx, dy) - arc.radius))) {
+        AddWithin(arc, angle, end, corners[k]);
       }
     }
     for (const Segment& s : figure.lines) {
@@ -221,7 +235,8 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
       const double fx = s.a.x + t * dx - c.x;
       const double fy = s.a.y + t * dy - c.y;
       const double angle = std::atan2(fy, fx);
-      if (std::abs(std::hypot(fx, fy) - arc.radius) < snap && !atAnEnd(OnArc(arc, angle))) {
+      if (Within(arc, angle) && !atAnEnd(OnArc(arc, angle)) &&
+          rule.Joins(curves, std::abs(std::hypot(fx, fy) - arc.radius))) {
         AddWithin(arc, angle, OnArc(arc, angle), corners[k]);
       }
     }
@@ -237,9 +252,9 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
       // centre. Both corners go to this arc's point.
       double onOther = -1.0;
       double contact = std::atan2(dy, dx);
-      if (std::abs(d - (arc.radius + other.radius)) >= snap) {
+      if (!rule.Joins(curves, std::abs(d - (arc.radius + other.radius)))) {
         if (arc.radius == other.radius ||
-            std::abs(d - std::abs(arc.radius - other.radius)) >= snap) {
+            !rule.Joins(curves, std::abs(d - std::abs(arc.radius - other.radius)))) {
           continue;
         }
         onOther = 1.0;
@@ -258,7 +273,7 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
       }
     }
   }
-  MergeContacts(corners, snap);
+  MergeContacts(corners, rule);
   for (Corners& list : corners) {
     std::sort(list.begin(), list.end(),
               [](const Corner& l, const Corner& r) { return l.angle < r.angle; });
@@ -270,7 +285,7 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
 // ends as joined), with its corners too; the corners put on what they touch
 // go to `touching`.
 void AddPolyline(const FigureArc& arc, const Segment& chord, double parts, const Corners& corners,
-                 std::vector<Segment>& segments, std::vector<Point>& touching) {
+                 std::vector<Segment>& segments, std::vector<BendingEnd>& touching) {
   Point from = chord.a;
   std::size_t next = 0;
   const auto count = static_cast<int>(parts);
@@ -279,10 +294,15 @@ void AddPolyline(const FigureArc& arc, const Segment& chord, double parts, const
     for (; next < corners.size() && corners[next].angle < step; ++next) {
       const Corner& corner = corners[next];
       const Point to = corner.at.value_or(OnArc(arc, arc.startRadians + corner.angle));
-      if (corner.at) touching.push_back(to);
+      if (corner.at) touching.push_back({to, true});
       segments.push_back({from, to});
       from = to;
     }
+    // A step that falls on a corner (within kAngleSlack) is that corner.
+    const bool onCorner =
+        j < count && ((next > 0 && step - corners[next - 1].angle < kAngleSlack) ||
+                      (next < corners.size() && corners[next].angle - step < kAngleSlack));
+    if (onCorner) continue;
     const Point to = j == count ? chord.b : OnArc(arc, arc.startRadians + step);
     segments.push_back({from, to});
     from = to;
@@ -291,21 +311,25 @@ void AddPolyline(const FigureArc& arc, const Segment& chord, double parts, const
 
 }  // namespace
 
-FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale) {
+FilledArea::FilledArea(const CheckerFigure& figure, JoinRule& rule, double scale) {
   const double stray = kArcStray * std::max(scale, 1.0);
   // The program's ends, those of the lines and of the arc pieces' chords,
   // joined; the corners of the polylines within a piece are not ends.
-  const std::vector<Segment> joined = SnapEnds(figure.Segments(), snap);
+  const std::vector<Segment> joined = SnapEnds(figure.Segments(), rule);
   const std::size_t lineCount = figure.lines.size();
   std::vector<Point> ends;
-  for (const Segment& s : joined) {
-    for (const Point& p : {s.a, s.b}) {
-      if (Finite(p)) ends.push_back(p);
+  std::vector<BendingEnd> bending;
+  for (std::size_t k = 0; k < joined.size(); ++k) {
+    for (const Point& p : {joined[k].a, joined[k].b}) {
+      if (!Finite(p)) continue;
+      ends.push_back(p);
+      bending.push_back({p, k >= lineCount});
     }
   }
-  const std::vector<Corners> corners = ContactCorners(figure, ends, snap, stray);
+  const std::vector<Corners> corners = ContactCorners(figure, ends, rule, stray);
   std::vector<Segment> drawn(joined.begin(),
                              joined.begin() + static_cast<std::ptrdiff_t>(lineCount));
+  std::vector<bool> onArc(lineCount, false);
   for (std::size_t k = 0; k < figure.arcs.size(); ++k) {
     const FigureArc& arc = figure.arcs[k];
     const double radius = LongerSemiAxis(arc);
@@ -313,13 +337,14 @@ FilledArea::FilledArea(const CheckerFigure& figure, double snap, double scale) {
     // A chord of angle a strays r (1 - cos(a / 2)), about r a^2 / 8.
     const double parts =
         std::clamp(std::ceil(sweep * std::sqrt(radius / (8.0 * stray))), 1.0, kMostArcParts);
-    AddPolyline(arc, joined[lineCount + k], parts, corners[k], drawn, ends);
+    AddPolyline(arc, joined[lineCount + k], parts, corners[k], drawn, bending);
+    onArc.resize(drawn.size(), true);
     const double part = sweep / parts;
     band_ = std::max(band_, radius * (1.0 - std::cos(part / 2.0)));
     arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians, arc.ratio,
                        arc.tiltRadians);
   }
-  segments_ = CutAtNearEnds(drawn, std::move(ends), snap);
+  segments_ = CutAtNearEnds(drawn, onArc, std::move(bending), rule);
   boundary_ = FaceOuterRingEdges(segments_);
 }
 

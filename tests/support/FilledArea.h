@@ -5,12 +5,9 @@
 #include "support/ArcShape.h"
 #include "support/CheckerFigure.h"
 #include "support/CheckerGeometry.h"
+#include "support/JoinRule.h"
 
 namespace kanvo4::test {
-
-// Ends this close are one point, and an end this close to a line lies on
-// it: the distance within which the program joins them.
-inline constexpr double kJoinDistance = 1e-4;
 
 // The area a figure encloses, as drawn: every line, and every arc piece as
 // its circle's or ellipse's curve (a polyline within ArcBand() of it), split
@@ -20,13 +17,14 @@ inline constexpr double kJoinDistance = 1e-4;
 // decides, as a user sees it.
 class FilledArea {
  public:
-  // `snap` joins the ends of lines and arc pieces that close (see SnapEnds)
-  // and bends a line or a polyline through such an end that close to it (see
-  // CutAtNearEnds); an arc that comes that close to an end, a line or another
-  // circle gets a corner there that meets it (an elliptic arc: to an end or
-  // a line). `scale` is the figure's size, for how closely the polylines
-  // follow the arcs.
-  FilledArea(const CheckerFigure& figure, double snap, double scale);
+  // Decides the joining contract (JoinRule.h) the rule's way: it joins the
+  // ends of lines and arc pieces (see SnapEnds) and bends a line or a
+  // polyline through an end (see CutAtNearEnds); an arc that comes within
+  // its reach of an end, a line or another circle gets a corner there that
+  // meets it (an elliptic arc: at an end or a line). The rule notes whether
+  // any case was undecided. `scale` is the figure's size, for how closely
+  // the polylines follow the arcs.
+  FilledArea(const CheckerFigure& figure, JoinRule& rule, double scale);
 
   bool Contains(const Point& p) const;
 

@@ -21,6 +21,14 @@ TEST(CutSegments, CutsInOrderAlongEachSegmentAndKeepsItsPlace) {
   EXPECT_EQ(Text(CutSegments(segments, cuts)), "7:10,0>8,0 7:8,0>3,0 7:3,0>0,0 8:0,5>0,9 ");
 }
 
+TEST(CutSegments, NamesEachPiecesSegment) {
+  const std::vector<Segment> segments{
+      {{10, 0}, {0, 0}, 7}, {{0, 5}, {0, 9}, 8}, {{1, 1}, {2, 2}, 9}};
+  std::vector<std::int32_t> cutFrom;
+  CutSegments(segments, {{0, {3, 0}}, {2, {1.5, 1.5}}}, &cutFrom);
+  EXPECT_EQ(cutFrom, (std::vector<std::int32_t>{0, 0, 1, 2, 2}));
+}
+
 TEST(CutSegments, LeavesUncutSegmentsAlone) {
   const std::vector<Segment> segments{{{0, 0}, {1, 1}, 0}};
   EXPECT_EQ(Text(CutSegments(segments, {})), "0:0,0>1,1 ");

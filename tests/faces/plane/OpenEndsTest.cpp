@@ -69,6 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {{6, 0}, {7, 0}, 3}},
                      "(1.000000,0.000000)@0 (5.000000,0.000000)@2 (6.000000,0.000000)@3 "
                      "(7.000000,0.000000)@3"},
+        // Each end is measured against the line as drawn: the line bent
+        // through the first end (0.00009 off) is not bent further towards
+        // the second (0.00015 off, 0.00007 off the bent line).
+        OpenEndsCase{"EndNearALineBentThroughAnotherStaysOpen",
+                     {{{0, 0}, {10, 0}, 0},
+                      {{5, 0.00009}, {5, 5}, 1},
+                      {{5.5, 0.00015}, {5.5, 5}, 2}},
+                     "(0.000000,0.000000)@0 (5.000000,5.000000)@1 (5.500000,0.000150)@2 "
+                     "(5.500000,5.000000)@2 (10.000000,0.000000)@0"},
+        // An end a rounding off a line, where its own line crosses that one
+        // a rounding from the end: the end lies on the line.
+        OpenEndsCase{"EndARoundingOffALineBesideACrossing",
+                     {{{0, 0}, {0, 50}, 0}, {{6.1232339957367663e-16, 10}, {-5, -8}, 1}},
+                     "(-5.000000,-8.000000)@1 (0.000000,0.000000)@0 (0.000000,50.000000)@0"},
         OpenEndsCase{"OnlyPoints", {{{1, 1}, {1, 1}, 0}, {{2, 2}, {2, 2}, 1}}, ""},
         OpenEndsCase{"Nothing", {}, ""}),
     test::CaseName{});

@@ -1,0 +1,68 @@
+#pragma once
+
+// The face engine's tolerances, each with its reason, in one place; the
+// joining contract first. The fill checker (tests/support/JoinRule.h)
+// states the same contract and follows it with code of its own.
+
+namespace kanvo4 {
+
+// THE JOINING CONTRACT, d = FACE_SNAP_DISTANCE.
+//
+// The figure's ends are the ends of its lines and of its arc pieces (the
+// quarters, or finer pieces with "/Wn", their angles in degrees turned into
+// radians with pi taken as 3.1415926535).
+//
+// 1. Two ends join when they lie closer than d (dx * dx + dy * dy < d * d,
+//    the differences of their coordinates as read), also along chains of
+//    such ends; the ends joined become the smallest of them (x first, then
+//    y). Ends d or farther apart join only through such a chain.
+// 2. An end (as joined) lies on a line (as joined) when it lies closer than
+//    d to it, its foot strictly between the line's ends: with (dx, dy) the
+//    line from its start a to its end b and (vx, vy) the end less a,
+//    0 < vx * dx + vy * dy < dx * dx + dy * dy and, for the cross product
+//    c = dx * vy - dy * vx, c * c < d * d * (dx * dx + dy * dy). The line is
+//    bent through it. The distance is measured to the line as the figure
+//    has it, never to a line that bending moved: a line bent through one
+//    end is not bent further towards the next, and a line moves less than d.
+// 3. Distances within FACE_SNAP_ROUNDING of d (relative) are undecided:
+//    the program and the checker evaluate these expressions alike, but an
+//    arc's ends come from the sines of each, a unit in the last place apart.
+// 4. Curves. An arc is followed by chords, cut finer where anything comes
+//    near (see FaceFill.h), and the chords' ends are points on the curve.
+//    A point on a curve pulls a line or a chord it lies within d of onto it
+//    even where a point before it bent that line or chord (a curve touching
+//    a line or another curve runs along the same walls as it, point after
+//    point, and the face between them is pinched to nothing, see
+//    faces/rings/Pinches.h), but never farther than FACE_CURVE_ZIP from
+//    where the figure has it. So an end, a line or a curve that comes
+//    within FACE_CURVE_ZIP of an arc without lying on it, and an arc's end
+//    that close to a line, may or may not touch it; a line or curve pulled
+//    so moves up to FACE_CURVE_ZIP, and the area between it and the curve
+//    it runs along there may go to either side.
+inline constexpr double FACE_SNAP_DISTANCE = 0.0001;
+inline constexpr double FACE_SNAP_ROUNDING = 1e-6;
+// Three times the snapping distance: far enough for two circles touching
+// from inside, and a line along them, to run together until they part
+// (the figures of the test corpus need it), near enough to stay far below
+// any gap a drawing means.
+inline constexpr double FACE_CURVE_ZIP_FACTOR = 3.0;
+inline constexpr double FACE_CURVE_ZIP = FACE_CURVE_ZIP_FACTOR * FACE_SNAP_DISTANCE;
+
+// A piece whose tangents meet within FACE_SNAP_DISTANCE of its chord's
+// middle is its chord alone (see FaceFill.h): arc and chord are then one
+// line at the precision of the figure, less than half that apart.
+
+// How far, relative to the size of its coordinates, a vertex may lie off a
+// segment and still be one of its own when the segment's walls are traced
+// (TraceChain.h): crossing points are rounded, and the triangulation moves
+// a crossing onto a point a few units in the last place away.
+inline constexpr double FACE_ON_SEGMENT = 1e-9;
+
+// Where the peeling engine's tangent apex (the crossing of a piece's middle
+// radius with the tangent at its chord's start) lies within this many
+// radii of the face engine's, the face engine takes the peeling engine's
+// (TangentApex.h): far below a drawing's precision, far above the rounding
+// of either formula.
+inline constexpr double FACE_APEX_AGREEMENT = 1e-9;
+
+}  // namespace kanvo4
