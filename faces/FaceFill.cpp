@@ -226,7 +226,11 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
 // A figure's pieces cut finer, round after round, until their triangles
 // are clear, and the fill of the last round.
 struct Settled {
-  std::vector<ArcRecord> arcs;
+  // The figure's pieces until some are cut, then the cut ones.
+  const std::vector<ArcRecord>* figureArcs = nullptr;
+  std::vector<ArcRecord> cutArcs;
+  bool cut = false;
+  const std::vector<ArcRecord>& Arcs() const { return cut ? cutArcs : *figureArcs; }
   // Per piece, the figure's piece it was cut from.
   std::vector<std::int32_t> cutFrom;
   Attempt attempt;
@@ -243,25 +247,27 @@ std::vector<std::int32_t> CutFrom(const std::vector<std::int32_t>& cutFrom,
   return finer;
 }
 
-// The edges are copied only once pieces are cut: a large figure of lines
-// is not.
-Settled Settle(const std::vector<Edge>& edges, std::vector<ArcRecord> arcs, int parts,
+// The edges and pieces are copied only once pieces are cut: a large
+// figure is not.
+Settled Settle(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs, int parts,
                int rounds) {
   Settled settled;
+  settled.figureArcs = &arcs;
   settled.cutFrom.resize(arcs.size());
   std::iota(settled.cutFrom.begin(), settled.cutFrom.end(), 0);
   settled.attempt = FillOnce(edges, arcs);
   std::vector<Edge> finer;
   while (settled.rounds < rounds && Any(settled.attempt.unclear)) {
-    if (settled.rounds == 0) {
+    if (!settled.cut) {
       finer = edges;
+      settled.cutArcs = arcs;
+      settled.cut = true;
     }
     settled.cutFrom = CutFrom(settled.cutFrom, settled.attempt.unclear, parts);
-    faces::RefinePieces(finer, arcs, settled.attempt.unclear, parts);
-    settled.attempt = FillOnce(finer, arcs);
+    faces::RefinePieces(finer, settled.cutArcs, settled.attempt.unclear, parts);
+    settled.attempt = FillOnce(finer, settled.cutArcs);
     ++settled.rounds;
   }
-  settled.arcs = std::move(arcs);
   return settled;
 }
 
@@ -289,19 +295,18 @@ std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRe
   }
   const Attempt& attempt = settled.attempt;
   return faces::BoundaryFigure({attempt.area.plane, attempt.sides, attempt.along, attempt.roles,
-                                settled.arcs, attempt.pieces, settled.cutFrom, pieces});
+                                settled.Arcs(), attempt.pieces, settled.cutFrom, pieces});
 }
 
 // The fill of the boundary alone: the same area in fewer records. Kept
 // only where every wall of it borders the fill, which makes its area the
 // settled one's, and where it takes no more records.
 std::optional<FaceFillResult> LeanFill(Figure boundary, std::size_t records) {
-  Settled lean =
-      Settle(boundary.edges, std::move(boundary.arcs), FACE_LEAN_PARTS, FACE_LEAN_REFINEMENTS);
+  Settled lean = Settle(boundary.edges, boundary.arcs, FACE_LEAN_PARTS, FACE_LEAN_REFINEMENTS);
   if (!faces::OnlyBoundary(lean.attempt.sides)) {
     return std::nullopt;
   }
-  FaceFillResult result = ResultOf(lean.arcs, lean.attempt);
+  FaceFillResult result = ResultOf(lean.Arcs(), lean.attempt);
   if (RecordCount(result) > records) {
     return std::nullopt;
   }
@@ -319,18 +324,20 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
   // Overlapping pieces of one circle are cut where their ends lie; only
   // then is the figure copied.
   std::vector<Edge> slotEdges;
-  std::vector<ArcRecord> figurePieces = arcs;
+  std::vector<ArcRecord> slotPieces;
   const faces::PieceParts slots = faces::CircleSlots(arcs);
   if (!slots.empty()) {
     slotEdges = edges;
-    faces::ReplacePieces(slotEdges, figurePieces, slots);
+    slotPieces = arcs;
+    faces::ReplacePieces(slotEdges, slotPieces, slots);
   }
+  const std::vector<ArcRecord>& figurePieces = slots.empty() ? arcs : slotPieces;
   Settled settled = Settle(slots.empty() ? edges : slotEdges, figurePieces,
                            FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
   std::optional<Figure> boundary = BoundaryOf(settled, figurePieces);
   settled.attempt.area = faces::FilledArea();  // the plane is large; let it go
   settled.attempt.along = faces::WallOrigins();
-  FaceFillResult result = ResultOf(settled.arcs, settled.attempt);
+  FaceFillResult result = ResultOf(settled.Arcs(), settled.attempt);
   if (!boundary) {
     return result;
   }
