@@ -134,9 +134,8 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
 
 // A piece drawn again at the same place (a circle drawn twice, an arc of
 // many turns) gets its record once.
-std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
-                                    const std::vector<PieceFill>& fills) {
-  std::vector<std::string> records;
+void AddArcRecords(const std::vector<ArcRecord>& arcs, const std::vector<PieceFill>& fills,
+                   FaceFillResult& result) {
   std::set<std::string> given;
   for (std::size_t k = 0; k < arcs.size(); ++k) {
     if (fills[k].kind == PieceFill::Kind::NONE) {
@@ -147,10 +146,10 @@ std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
         fills[k].kind == PieceFill::Kind::TANGENTS ? ARC_FILL_TANGENTS : ARC_FILL_SEGMENT;
     std::string record = ArcPieceRecord(piece);
     if (given.insert(record).second) {
-      records.push_back(std::move(record));
+      result.arcRecords.push_back(std::move(record));
+      result.arcs.push_back(piece);
     }
   }
-  return records;
 }
 
 bool AnyFill(const std::vector<PieceFill>& fills) {
@@ -273,7 +272,7 @@ Settled Settle(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arc
 
 FaceFillResult ResultOf(const std::vector<ArcRecord>& arcs, Attempt& attempt) {
   FaceFillResult result;
-  result.arcRecords = ArcRecords(arcs, attempt.fills);
+  AddArcRecords(arcs, attempt.fills, result);
   faces::SortTriangles(attempt.triangles);
   result.triangleRecords = faces::TriangleRecordsOf(attempt.triangles);
   result.triangles = std::move(attempt.triangles);

@@ -102,14 +102,13 @@ TEST_F(LeanFill, AConcentricRingIsCutInHalves) {
             std::string::npos);
 }
 
-// An arc closed by a line on its chord: the piece is cut in two, not eight,
-// and one triangle fills between the line and the halves' chords.
-TEST_F(LeanFill, ADShapeIsTwoHalvesAndATriangle) {
+// An arc closed by a line on its chord: the face engine cuts the piece in
+// two halves with a triangle between the line and their chords, the same
+// area as the peeling engine's one segment record, which is written.
+TEST_F(LeanFill, ADShapeIsOneSegment) {
   EXPECT_EQ(Fill("ci 50 0 50 60 120 1 0\r\n75 43.301270 25 43.301270\r\n"),
             "lc10 255\r\n"
-            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.047198 0.523599 5\r\n"
-            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.570796 0.523599 5\r\n"
-            "sl 25.000000 43.301270 75.000000 43.301270 50.000000 50.000000\r\n");
+            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.047198 1.047198 5\r\n");
 }
 
 // A centre line drawn across the plate and through its hole divides both
