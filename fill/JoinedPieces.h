@@ -25,9 +25,10 @@ struct PieceCuts {
 // `toCoarse` cover what the fine fill's with `toFine` do exactly when the
 // two fills cover the same area. None otherwise.
 // A segment record (code 5) of a piece fills its parts' segments and the
-// fan between their chords; a corner record (code -1) fills the triangle
-// between the piece's chord and tangents less its segment, which is its
-// parts' corners and triangles less the same fan.
+// fan between their chords: the fan goes to the coarse side. A corner
+// record (code -1) of a piece, with its parts' tangent triangles and the
+// fan, fills its parts' corners and its own tangent triangle: that
+// triangle goes to the coarse side, the parts' and the fan to the fine.
 std::optional<PieceCuts> JoinedPieces(const std::vector<ArcRecord>& coarse,
                                       const std::vector<ArcRecord>& fine);
 
