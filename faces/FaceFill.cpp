@@ -44,8 +44,13 @@ bool ApexWithin(const Vec2& apex) {
 }
 
 // Tangents within the snapping distance of their chord: arc, chord and
-// tangents are one line at the precision of the figure.
+// tangents are one line at the precision of the figure. An ellipse's
+// crossing stands off its chord's middle along the chord, so its distance
+// to the chord itself is what counts.
 bool Flat(const ArcRecord& piece, const Vec2& apex) {
+  if (IsElliptic(piece)) {
+    return faces::ApexDistance(piece, apex) <= FACE_SNAP_DISTANCE;
+  }
   const double midX = (piece.chord.start.x + piece.chord.end.x) * 0.5;
   const double midY = (piece.chord.start.y + piece.chord.end.y) * 0.5;
   const double dx = apex.x - midX;
@@ -294,7 +299,8 @@ std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRe
   }
   const Attempt& attempt = settled.attempt;
   return faces::BoundaryFigure({attempt.area.plane, attempt.sides, attempt.along, attempt.roles,
-                                settled.Arcs(), attempt.pieces, settled.cutFrom, pieces});
+                                settled.Arcs(), attempt.pieces, settled.cutFrom, pieces,
+                                FACE_SNAP_DISTANCE});
 }
 
 // The fill of the boundary alone: the same area in fewer records. Kept
