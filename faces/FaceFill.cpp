@@ -44,8 +44,13 @@ bool ApexWithin(const Vec2& apex) {
 }
 
 // Tangents within the snapping distance of their chord: arc, chord and
-// tangents are one line at the precision of the figure.
+// tangents are one line at the precision of the figure. An ellipse's
+// crossing stands off its chord's middle along the chord, so its distance
+// to the chord itself is what counts.
 bool Flat(const ArcRecord& piece, const Vec2& apex) {
+  if (IsElliptic(piece)) {
+    return faces::ApexDistance(piece, apex) <= FACE_SNAP_DISTANCE;
+  }
   const double midX = (piece.chord.start.x + piece.chord.end.x) * 0.5;
   const double midY = (piece.chord.start.y + piece.chord.end.y) * 0.5;
   const double dx = apex.x - midX;
@@ -134,9 +139,8 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
 
 // A piece drawn again at the same place (a circle drawn twice, an arc of
 // many turns) gets its record once.
-std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
-                                    const std::vector<PieceFill>& fills) {
-  std::vector<std::string> records;
+void AddArcRecords(const std::vector<ArcRecord>& arcs, const std::vector<PieceFill>& fills,
+                   FaceFillResult& result) {
   std::set<std::string> given;
   for (std::size_t k = 0; k < arcs.size(); ++k) {
     if (fills[k].kind == PieceFill::Kind::NONE) {
@@ -147,10 +151,10 @@ std::vector<std::string> ArcRecords(const std::vector<ArcRecord>& arcs,
         fills[k].kind == PieceFill::Kind::TANGENTS ? ARC_FILL_TANGENTS : ARC_FILL_SEGMENT;
     std::string record = ArcPieceRecord(piece);
     if (given.insert(record).second) {
-      records.push_back(std::move(record));
+      result.arcRecords.push_back(std::move(record));
+      result.arcs.push_back(piece);
     }
   }
-  return records;
 }
 
 bool AnyFill(const std::vector<PieceFill>& fills) {
@@ -226,7 +230,11 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
 // A figure's pieces cut finer, round after round, until their triangles
 // are clear, and the fill of the last round.
 struct Settled {
-  std::vector<ArcRecord> arcs;
+  // The figure's pieces until some are cut, then the cut ones.
+  const std::vector<ArcRecord>* figureArcs = nullptr;
+  std::vector<ArcRecord> cutArcs;
+  bool cut = false;
+  const std::vector<ArcRecord>& Arcs() const { return cut ? cutArcs : *figureArcs; }
   // Per piece, the figure's piece it was cut from.
   std::vector<std::int32_t> cutFrom;
   Attempt attempt;
@@ -243,31 +251,33 @@ std::vector<std::int32_t> CutFrom(const std::vector<std::int32_t>& cutFrom,
   return finer;
 }
 
-// The edges are copied only once pieces are cut: a large figure of lines
-// is not.
-Settled Settle(const std::vector<Edge>& edges, std::vector<ArcRecord> arcs, int parts,
+// The edges and pieces are copied only once pieces are cut: a large
+// figure is not.
+Settled Settle(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs, int parts,
                int rounds) {
   Settled settled;
+  settled.figureArcs = &arcs;
   settled.cutFrom.resize(arcs.size());
   std::iota(settled.cutFrom.begin(), settled.cutFrom.end(), 0);
   settled.attempt = FillOnce(edges, arcs);
   std::vector<Edge> finer;
   while (settled.rounds < rounds && Any(settled.attempt.unclear)) {
-    if (settled.rounds == 0) {
+    if (!settled.cut) {
       finer = edges;
+      settled.cutArcs = arcs;
+      settled.cut = true;
     }
     settled.cutFrom = CutFrom(settled.cutFrom, settled.attempt.unclear, parts);
-    faces::RefinePieces(finer, arcs, settled.attempt.unclear, parts);
-    settled.attempt = FillOnce(finer, arcs);
+    faces::RefinePieces(finer, settled.cutArcs, settled.attempt.unclear, parts);
+    settled.attempt = FillOnce(finer, settled.cutArcs);
     ++settled.rounds;
   }
-  settled.arcs = std::move(arcs);
   return settled;
 }
 
 FaceFillResult ResultOf(const std::vector<ArcRecord>& arcs, Attempt& attempt) {
   FaceFillResult result;
-  result.arcRecords = ArcRecords(arcs, attempt.fills);
+  AddArcRecords(arcs, attempt.fills, result);
   faces::SortTriangles(attempt.triangles);
   result.triangleRecords = faces::TriangleRecordsOf(attempt.triangles);
   result.triangles = std::move(attempt.triangles);
@@ -289,19 +299,19 @@ std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRe
   }
   const Attempt& attempt = settled.attempt;
   return faces::BoundaryFigure({attempt.area.plane, attempt.sides, attempt.along, attempt.roles,
-                                settled.arcs, attempt.pieces, settled.cutFrom, pieces});
+                                settled.Arcs(), attempt.pieces, settled.cutFrom, pieces,
+                                FACE_SNAP_DISTANCE});
 }
 
 // The fill of the boundary alone: the same area in fewer records. Kept
 // only where every wall of it borders the fill, which makes its area the
 // settled one's, and where it takes no more records.
 std::optional<FaceFillResult> LeanFill(Figure boundary, std::size_t records) {
-  Settled lean =
-      Settle(boundary.edges, std::move(boundary.arcs), FACE_LEAN_PARTS, FACE_LEAN_REFINEMENTS);
+  Settled lean = Settle(boundary.edges, boundary.arcs, FACE_LEAN_PARTS, FACE_LEAN_REFINEMENTS);
   if (!faces::OnlyBoundary(lean.attempt.sides)) {
     return std::nullopt;
   }
-  FaceFillResult result = ResultOf(lean.arcs, lean.attempt);
+  FaceFillResult result = ResultOf(lean.Arcs(), lean.attempt);
   if (RecordCount(result) > records) {
     return std::nullopt;
   }
@@ -319,18 +329,20 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
   // Overlapping pieces of one circle are cut where their ends lie; only
   // then is the figure copied.
   std::vector<Edge> slotEdges;
-  std::vector<ArcRecord> figurePieces = arcs;
+  std::vector<ArcRecord> slotPieces;
   const faces::PieceParts slots = faces::CircleSlots(arcs);
   if (!slots.empty()) {
     slotEdges = edges;
-    faces::ReplacePieces(slotEdges, figurePieces, slots);
+    slotPieces = arcs;
+    faces::ReplacePieces(slotEdges, slotPieces, slots);
   }
+  const std::vector<ArcRecord>& figurePieces = slots.empty() ? arcs : slotPieces;
   Settled settled = Settle(slots.empty() ? edges : slotEdges, figurePieces,
                            FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
   std::optional<Figure> boundary = BoundaryOf(settled, figurePieces);
   settled.attempt.area = faces::FilledArea();  // the plane is large; let it go
   settled.attempt.along = faces::WallOrigins();
-  FaceFillResult result = ResultOf(settled.arcs, settled.attempt);
+  FaceFillResult result = ResultOf(settled.Arcs(), settled.attempt);
   if (!boundary) {
     return result;
   }

@@ -14,8 +14,9 @@
 namespace kanvo4 {
 
 struct FaceFillResult {
-  // "sc" records, by arc index.
+  // "sc" records, by arc index, and their pieces with their fill codes.
   std::vector<std::string> arcRecords;
+  std::vector<ArcRecord> arcs;
   // "sl" records, one line per triangle, in the order of `triangles`.
   std::string triangleRecords;
   // The filled triangles, counter-clockwise, each from its smallest corner.

@@ -11,28 +11,13 @@
 
 #include "faces/FaceFill.h"
 #include "fill/CirclesOnly.h"
+#include "fill/FillsNothing.h"
+#include "fill/JoinedPieces.h"
 #include "fill/TilesExactly.h"
 #include "peeling/FillEngine.h"
 
 namespace kanvo4 {
 namespace {
-
-// Field `index` (1 for the first number) of an "sc" record reads as zero.
-bool ZeroField(std::string_view record, int index) {
-  std::size_t at = 0;
-  for (int k = 0; k < index; ++k) {
-    at = record.find(' ', at);
-    if (at == std::string_view::npos) return false;
-    ++at;
-  }
-  double value = 1.0;
-  const char* end = record.data() + record.size();
-  std::from_chars(record.data() + at, end, value);
-  return value == 0.0;
-}
-
-// A record of radius 0 or sweep 0 fills nothing: the host draws no area.
-bool FillsNothing(std::string_view record) { return ZeroField(record, 3) || ZeroField(record, 7); }
 
 // The "sc" records that fill an area, sorted.
 std::vector<std::string> ArcRecordsOf(const std::vector<std::string>& records) {
@@ -44,9 +29,21 @@ std::vector<std::string> ArcRecordsOf(const std::vector<std::string>& records) {
   return arcs;
 }
 
+// Where the face engine cut pieces the peeling engine kept whole, the two
+// fills are compared with the areas between the cuts added.
 bool SameFill(const FillOutput& peeled, const FaceFillResult& faces) {
-  return ArcRecordsOf(peeled.records) == ArcRecordsOf(faces.arcRecords) &&
-         TilesExactly(peeled.triangles, faces.triangles);
+  if (ArcRecordsOf(peeled.records) == ArcRecordsOf(faces.arcRecords)) {
+    return TilesExactly(peeled.triangles, faces.triangles);
+  }
+  const std::optional<PieceCuts> cuts = JoinedPieces(peeled.arcs, faces.arcs);
+  if (!cuts) {
+    return false;
+  }
+  std::vector<Triangle> coarse = peeled.triangles;
+  coarse.insert(coarse.end(), cuts->toCoarse.begin(), cuts->toCoarse.end());
+  std::vector<Triangle> fine = faces.triangles;
+  fine.insert(fine.end(), cuts->toFine.begin(), cuts->toFine.end());
+  return TilesExactly(coarse, fine);
 }
 
 FillOutput OutputOf(FaceFillResult faces) {
@@ -54,6 +51,7 @@ FillOutput OutputOf(FaceFillResult faces) {
   out.records = std::move(faces.arcRecords);
   out.records.push_back(std::move(faces.triangleRecords));
   out.triangles = std::move(faces.triangles);
+  out.arcs = std::move(faces.arcs);
   return out;
 }
 

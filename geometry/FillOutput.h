@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/ArcRecord.h"
 #include "geometry/Triangle.h"
 
 namespace kanvo4 {
@@ -13,6 +14,9 @@ namespace kanvo4 {
 struct FillOutput {
   std::vector<std::string> records;
   std::vector<Triangle> triangles;
+  // The pieces of its "sc" records with their fill codes, in the same
+  // order: what the records stand for, to compare fills by.
+  std::vector<ArcRecord> arcs;
 };
 
 }  // namespace kanvo4

@@ -175,6 +175,34 @@ double SquaredDistance(const Vec2& a, const Vec2& b) {
   return dx * dx + dy * dy;
 }
 
+// Where `at` stands along the chord from `from` to `to`, from 0 to 1.
+double Along(const Vec2& from, const Vec2& to, const Vec2& at) {
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double length = dx * dx + dy * dy;
+  const double t = length > 0.0 ? ((at.x - from.x) * dx + (at.y - from.y) * dy) / length : 0.0;
+  return t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+}
+
+// Halvings of a piece's sweep: far below a double's precision.
+constexpr int SWEEP_HALVINGS = 64;
+
+// The part of an elliptic piece's sweep whose point stands across the
+// chord from the place t along it.
+double PartAcross(const ArcRecord& piece, const Vec2& from, const Vec2& to, double t) {
+  double low = 0.0;
+  double high = 1.0;
+  for (int k = 0; k < SWEEP_HALVINGS; ++k) {
+    const double middle = (low + high) * 0.5;
+    if (Along(from, to, PointOnPiece(piece, piece.startAngle + middle * piece.sweep)) < t) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
 // The parts of one figure piece that border the fill, from its cut pieces.
 class PieceParts {
  public:
@@ -230,15 +258,25 @@ class PieceParts {
   }
 
   // The angle of a vertex on a flat piece's chord, in proportion along it.
+  // A flat elliptic piece may sweep a wide angle whose points crowd towards
+  // its chord's ends: where that angle's point lies beyond the joining
+  // distance of the vertex, the angle whose point stands across the chord
+  // from the vertex instead, which lies as close to it as the arc does.
   double AngleOn(const ArcRecord& piece, const Vec2& from, const Vec2& to,
                  std::int32_t vertex) const {
     const Vec2& at = in_.plane.vertices[Index(vertex)];
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double length = dx * dx + dy * dy;
-    double t = length > 0.0 ? ((at.x - from.x) * dx + (at.y - from.y) * dy) / length : 0.0;
-    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-    const double angle = piece.startAngle + t * piece.sweep;
+    const double t = Along(from, to, at);
+    const double angle = ShareOf(piece, t);
+    if (!IsElliptic(piece) ||
+        SquaredDistance(PointOnPiece(piece, angle), at) <= in_.joining * in_.joining) {
+      return angle;
+    }
+    return ShareOf(piece, PartAcross(piece, from, to, t));
+  }
+
+  // The angle at a part of the piece's sweep.
+  static double ShareOf(const ArcRecord& piece, double part) {
+    const double angle = piece.startAngle + part * piece.sweep;
     return angle >= 360.0 ? angle - 360.0 : angle;
   }
 

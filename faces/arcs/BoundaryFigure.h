@@ -25,6 +25,8 @@ struct SettledPlane {
   // consecutive, in the order of their angles.
   const std::vector<std::int32_t>& cutFrom;
   const std::vector<ArcRecord>& figurePieces;
+  // Ends this close count as one point.
+  double joining;
 };
 
 // Takes a settled attempt. Gives the figure of its filled area's boundary
@@ -35,7 +37,10 @@ struct SettledPlane {
 // all along with the fill on one side and no other border meets it between
 // its ends; otherwise one part between each two such places, its ends at
 // the angles of the points where the fill's side changes or a border
-// meets the arc (read off the cut piece's chord there, which is flat).
+// meets the arc (read off the cut piece's chord there, which is flat: in
+// proportion along it, or on an ellipse, where that angle's point lies
+// beyond the joining distance, the angle whose point stands across the
+// chord).
 // Walls the chords of pieces run along are the pieces' alone.
 Figure BoundaryFigure(const SettledPlane& settled);
 

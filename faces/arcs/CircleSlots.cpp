@@ -39,6 +39,42 @@ bool TurnsAtMostOnce(const std::vector<ArcRecord>& arcs, const std::vector<std::
   return sweep <= 360.0;
 }
 
+// One angle computed two ways (a line's next start, its last end) differs
+// by rounding alone, far below this for angles as large as `scale`.
+double Rounding(double scale) { return 1e-9 * (360.0 + scale); }
+
+// Some piece reaches into the next one round the circle by more than
+// rounding; pieces on exactly the same angles stand on one another and do
+// not count.
+bool Overlapping(const std::vector<ArcRecord>& arcs, const std::vector<std::size_t>& group) {
+  struct Extent {
+    double start;
+    double end;
+    double sweep;
+    double scale;
+  };
+  std::vector<Extent> extents;
+  for (const std::size_t p : group) {
+    const ArcRecord& piece = arcs[p];
+    extents.push_back({Normal(piece.startAngle), Normal(piece.endAngle), piece.sweep,
+                       std::max(std::fabs(piece.startAngle), std::fabs(piece.endAngle))});
+  }
+  std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) {
+    return std::tie(a.start, a.sweep) < std::tie(b.start, b.sweep);
+  });
+  for (std::size_t j = 0; j < extents.size(); ++j) {
+    const Extent& piece = extents[j];
+    const bool last = j + 1 == extents.size();
+    const Extent& next = extents[last ? 0 : j + 1];
+    const bool stacked = piece.start == next.start && piece.end == next.end;
+    const double reach = piece.start + piece.sweep - (next.start + (last ? 360.0 : 0.0));
+    if (!stacked && reach > Rounding(std::max(piece.scale, next.scale))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Where a piece's ends stand among the circle's distinct end angles.
 struct Span {
   std::size_t from;
@@ -141,10 +177,12 @@ PieceParts CircleSlots(const std::vector<ArcRecord>& arcs) {
     while (end < order.size() && runs[runOf[end]].key == runs[runOf[k]].key) {
       group.push_back(order[end++]);
     }
-    // One line's pieces of at most a turn follow one another without overlap.
+    // One line's pieces of at most a turn follow one another without
+    // overlap; so may the pieces of lines in a row, which form one run.
     const bool oneLine = runOf[k] == runOf[end - 1];
     k = end;
-    if (group.size() < 2 || (oneLine && TurnsAtMostOnce(arcs, group))) {
+    if (group.size() < 2 ||
+        (oneLine && TurnsAtMostOnce(arcs, group) && !Overlapping(arcs, group))) {
       continue;
     }
     std::optional<std::vector<ArcRecord>> slots = Slots(arcs, group);

@@ -31,4 +31,24 @@ std::optional<Vec2> TangentApex(const ArcRecord& piece) {
   return apex;
 }
 
+double ApexDistance(const ArcRecord& piece, const Vec2& apex) {
+  const Vec2& a = piece.chord.start;
+  const Vec2& b = piece.chord.end;
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double px = apex.x - a.x;
+  const double py = apex.y - a.y;
+  const double lengthSquared = dx * dx + dy * dy;
+  const double along = px * dx + py * dy;
+  if (!(along > 0.0 && lengthSquared > 0.0)) {
+    return std::sqrt(px * px + py * py);
+  }
+  if (along >= lengthSquared) {
+    const double qx = apex.x - b.x;
+    const double qy = apex.y - b.y;
+    return std::sqrt(qx * qx + qy * qy);
+  }
+  return std::fabs(dx * py - dy * px) / std::sqrt(lengthSquared);
+}
+
 }  // namespace kanvo4::faces

@@ -15,6 +15,13 @@ namespace kanvo4::faces {
 // chord's start lies within APEX_AGREEMENT radii of it, that point instead.
 std::optional<Vec2> TangentApex(const ArcRecord& piece);
 
+// Takes a piece and the crossing of its tangents. Gives the distance from
+// that crossing to the piece's chord (to the chord's nearer end where it
+// lies beyond it). The arc lies in the triangle of chord and crossing, so
+// no point of it lies farther from the chord: an ellipse's crossing stands
+// off its chord's middle along the chord, by far more than the arc bends.
+double ApexDistance(const ArcRecord& piece, const Vec2& apex);
+
 // Far below a drawing's precision, far above the rounding of either
 // formula (see Tolerances.h).
 inline constexpr double APEX_AGREEMENT = FACE_APEX_AGREEMENT;

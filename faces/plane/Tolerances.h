@@ -48,9 +48,10 @@ inline constexpr double FACE_SNAP_ROUNDING = 1e-6;
 inline constexpr double FACE_CURVE_ZIP_FACTOR = 3.0;
 inline constexpr double FACE_CURVE_ZIP = FACE_CURVE_ZIP_FACTOR * FACE_SNAP_DISTANCE;
 
-// A piece whose tangents meet within FACE_SNAP_DISTANCE of its chord's
-// middle is its chord alone (see FaceFill.h): arc and chord are then one
-// line at the precision of the figure, less than half that apart.
+// A piece whose tangents meet within FACE_SNAP_DISTANCE of its chord is its
+// chord alone (see FaceFill.h): the arc lies in the triangle of chord and
+// tangents, so arc and chord are then one line at the precision of the
+// figure, no farther apart than that.
 
 // How far, relative to the size of its coordinates, a vertex may lie off a
 // segment and still be one of its own when the segment's walls are traced

@@ -13,7 +13,7 @@ void FillRegions(const std::vector<Loop>& loops, const std::vector<ArcRecord>& a
                  FillOutput& out) {
   for (const Loop& loop : loops) {
     std::vector<Edge> working = loop.edges;
-    EmitLoopArcs(working, arcs, out.records);
+    EmitLoopArcs(working, arcs, out.records, &out.arcs);
     AppendEdges(working, loop.diagonals);
     if (loop.kind == LOOP_PLAIN) {
       Triangulate(working, LOOP_PLAIN, out);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,10 @@ constexpr const char* kPlate = "0 0 100 0\r\n100 0 100 60\r\n100 60 0 60\r\n0 60
 
 class Ellipses : public ::testing::Test {
  protected:
-  std::string Fill(const std::string& figure) {
+  std::string Fill(const std::string& figure, const std::vector<std::string>& arguments = {}) {
     WriteBytes(folder / "Iro.txt", ColourFile(255, 0));
     WriteBytes(folder / "temp.txt", figure);
-    EXPECT_EQ(RunKanvo4(folder.Path(), {}).exitStatus, 0);
+    EXPECT_EQ(RunKanvo4(folder.Path(), arguments).exitStatus, 0);
     return ReadBytes(folder / "jwc_temp.txt");
   }
 
@@ -68,6 +69,30 @@ TEST_F(Ellipses, AnEllipticHoleInAPlateStaysAHole) {
             "sl 63.687795 46.292043 67.320508 40.000000 100.000000 60.000000\r\n"
             "sl 67.320508 40.000000 70.953221 33.707957 100.000000 60.000000\r\n"
             "sl 70.953221 33.707957 100.000000 0.000000 100.000000 60.000000\r\n");
+}
+
+// A needle ellipse (ratio 0.0001) at "/W7", 35 pieces: its tangents lie
+// within a ten-thousandth of its chords, so it is filled with its own
+// pieces' records (a piece round its far tip is its chord alone), not
+// with thousands of pieces cut ever finer.
+TEST_F(Ellipses, ANeedleEllipseKeepsItsPieces) {
+  std::istringstream fill(Fill("ci 10 10 5 0 360 0.0001 30\r\n", {"/W7"}));
+  std::size_t arcRecords = 0;
+  std::size_t triangles = 0;
+  for (std::string line; std::getline(fill, line);) {
+    std::istringstream fields(line);
+    std::string kind;
+    std::string sweep;
+    fields >> kind;
+    triangles += kind == "sl" ? 1 : 0;
+    if (kind == "sc") {
+      ++arcRecords;
+      for (int k = 0; k < 7; ++k) fields >> sweep;
+      EXPECT_EQ(sweep, "0.179520") << line;
+    }
+  }
+  EXPECT_EQ(arcRecords, 34u);
+  EXPECT_LE(triangles, 35u);
 }
 
 // Ratio text whose number is 1 is a circle arc, byte for byte as "1".

@@ -102,20 +102,46 @@ TEST_F(LeanFill, AConcentricRingIsCutInHalves) {
             std::string::npos);
 }
 
-// An arc closed by a line on its chord: the piece is cut in two, not eight,
-// and one triangle fills between the line and the halves' chords.
-TEST_F(LeanFill, ADShapeIsTwoHalvesAndATriangle) {
+// An arc closed by a line on its chord: the face engine cuts the piece in
+// two halves with a triangle between the line and their chords, the same
+// area as the peeling engine's one segment record, which is written.
+TEST_F(LeanFill, ADShapeIsOneSegment) {
   EXPECT_EQ(Fill("ci 50 0 50 60 120 1 0\r\n75 43.301270 25 43.301270\r\n"),
             "lc10 255\r\n"
-            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.047198 0.523599 5\r\n"
-            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.570796 0.523599 5\r\n"
-            "sl 25.000000 43.301270 75.000000 43.301270 50.000000 50.000000\r\n");
+            "sc 50.000000 0.000000 50.000000 1.000000 0.000000 1.047198 1.047198 5\r\n");
 }
 
 // A centre line drawn across the plate and through its hole divides both
 // into rooms, all filled: the records are the plate's rectangle alone.
 TEST_F(LeanFill, ACentreLineThroughAHoleLeavesThePlate) {
   EXPECT_EQ(Records(Fill(std::string(kPlateWithHole) + "-5 25 105 25\r\n")), 2u);
+}
+
+// A thin ellipse (ratio 0.01) across a square's side: the boundary's
+// pieces end where the side crosses the ellipse, at the angles whose
+// points stand across the flat pieces' chords from the crossings, so the
+// records are the four pieces outside the square and its triangles.
+TEST_F(LeanFill, AThinEllipseAcrossASideKeepsItsPieces) {
+  const std::string fill =
+      Fill("0 0 10 0\r\n10 0 10 10\r\n10 10 0 10\r\n0 10 0 0\r\nci 14 5 7 0 360 0.01 20\r\n");
+  EXPECT_EQ(Records(fill), 11u);
+  EXPECT_EQ(fill.substr(0, fill.find("sl ")),
+            "lc10 255\r\n"
+            "sc 14.000000 5.000000 7.000000 0.010000 0.349066 0.000000 1.256637 5\r\n"
+            "sc 14.000000 5.000000 7.000000 0.010000 0.349066 1.256637 0.964196 5\r\n"
+            "sc 14.000000 5.000000 7.000000 0.010000 0.349066 4.055088 0.971461 5\r\n"
+            "sc 14.000000 5.000000 7.000000 0.010000 0.349066 5.026548 1.256637 5\r\n");
+}
+
+// Two arcs of one circle written one after another, the second on part of
+// the first, are cut where their ends lie, as when another curve is
+// written between them.
+TEST_F(LeanFill, ArcsOfOneCircleInARowAreCutAsArcsApart) {
+  const std::string outer = "ci 10 10 5 0 180 1 0\r\n";
+  const std::string inner = "ci 10 10 5 10 170 1 0\r\n";
+  const std::string other = "ci 30 30 1\r\n";
+  const std::string chord = "5 10 15 10\r\n";
+  EXPECT_EQ(Fill(outer + inner + other + chord, {"/W7"}), Fill(outer + other + inner + chord, {"/W7"}));
 }
 
 }  // namespace

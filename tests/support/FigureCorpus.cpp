@@ -953,6 +953,34 @@ void HolesTouchingRoundOutlines(Figures& figures) {
   }
 }
 
+// Arcs of one curve written one after another, the second on part of the
+// first, and needle ellipses: their pieces were cut finer round after
+// round, for seconds, into thousands of records.
+void ArcsInARowAndNeedles(Figures& figures) {
+  const std::vector<Found> inARow = {
+      // Two elliptic D shapes on one arc and a small one inside.
+      {{"ci 11 11 2.5 300 405 0.75 300",
+        "10.21875 9.105569429221541 13.032081793412798 10.1319815181229",
+        "ci 11 11 2.5 300 435 0.75 300",
+        "10.21875 9.105569429221541 12.891991875886541 11.345195792040968",
+        "ci 11 11 0.5 0 15 0.5 0", "11.5 11 11.482962913144535 11.06470476127563"},
+       "/W7"},
+      {{"ci 10 10 5 0 180 1 0", "ci 10 10 5 10 170 1 0", "5 10 15 10"}, "/W7"},
+  };
+  AddEach(figures, "arcs-of-one-curve-in-a-row-", inARow);
+  const std::vector<Found> needles = {
+      {{"ci 10 10 5 0 360 0.0001 30"}, "/W7"},
+      // In a quadrilateral, beside a D shape of a needle's arc.
+      {{"ci 14 7 6 0 360 0.0003 195", "16 0 18 3", "18 3 8 9", "8 9 10 2", "10 2 16 0",
+        "ci 17.682208292678485 4.234994665857569 4.5 0 45 0.0001 320.7359376427263",
+        "21.166276291560717 1.386965491294084 20.14601778687739 2.2213802843174157"},
+       "/W8"},
+      // Across a square's side, at an angle.
+      {{"0 0 10 0", "10 0 10 10", "10 10 0 10", "0 10 0 0", "ci 14 5 7 0 360 0.01 20"}, ""},
+  };
+  AddEach(figures, "needle-ellipse-", needles);
+}
+
 }  // namespace
 
 std::vector<CorpusFigure> FigureCorpus() {
@@ -984,6 +1012,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   HolesTouchingRoundOutlines(figures);
   AddEllipseFigures(figures);
   AddTouchFigures(figures);
+  ArcsInARowAndNeedles(figures);
   return figures;
 }
 

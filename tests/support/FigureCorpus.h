@@ -22,7 +22,8 @@ struct CorpusFigure {
 // point, tangent circles, centre lines, arcs closed by a line on their
 // chord at many turns, polygons nearly touching the circle round them, and
 // lines across the segments between arcs and their chords; ellipses and
-// elliptic arcs (see AddEllipseFigures). Names are unique.
+// elliptic arcs (see AddEllipseFigures); arcs of one curve written one
+// after another, and needle ellipses. Names are unique.
 std::vector<CorpusFigure> FigureCorpus();
 
 }  // namespace kanvo4::test

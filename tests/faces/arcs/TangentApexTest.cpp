@@ -77,5 +77,50 @@ TEST(TangentApex, TakesThePeelingEnginesPointWhereItAgrees) {
   EXPECT_NEAR(tiny->y, 3.05, 1e-6);
 }
 
+struct DistanceCase {
+  const char* name;
+  Vec2 apex;
+  double distance;
+};
+
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
+
+// From a chord from (0, 0) to (10, 0).
+const DistanceCase DISTANCE_CASES[] = {
+    {"OverTheMiddle", {5, 0.3}, 0.3},
+    {"OverTheChordOffItsMiddle", {9, -0.2}, 0.2},
+    {"OnTheChord", {2, 0}, 0.0},
+    {"BeyondTheEnd", {13, 4}, 5.0},
+    {"BeforeTheStart", {-3, -4}, 5.0},
+};
+
+class ApexDistanceCases : public testing::TestWithParam<DistanceCase> {};
+
+TEST_P(ApexDistanceCases, IsTheDistanceToTheChord) {
+  ArcRecord piece;
+  piece.chord.start = Vec2(0, 0);
+  piece.chord.end = Vec2(10, 0);
+  EXPECT_NEAR(ApexDistance(piece, GetParam().apex), GetParam().distance, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ApexDistanceCases, testing::ValuesIn(DISTANCE_CASES),
+                         test::CaseName());
+
+// A piece of a needle ellipse (ratio 0.0001) as reading cuts it at "/W7":
+// its tangents cross far off its chord's middle, along the chord, but
+// within a ten-thousandth of the chord itself.
+TEST(ApexDistance, OfANeedlePieceIsFarBelowItsDistanceToTheChordsMiddle) {
+  test::StagedFill figure;
+  figure.runArgument = "/W7";
+  figure.SetPool({}, {"ci 10 10 5 0 360 0.0001 30"});
+  const ArcRecord& piece = figure.arcs[5];
+  const auto apex = TangentApex(piece);
+  ASSERT_TRUE(apex.has_value());
+  const double middleX = (piece.chord.start.x + piece.chord.end.x) / 2.0;
+  const double middleY = (piece.chord.start.y + piece.chord.end.y) / 2.0;
+  EXPECT_GT(std::hypot(apex->x - middleX, apex->y - middleY), 1e-3);
+  EXPECT_LT(ApexDistance(piece, *apex), 1e-5);
+}
+
 }  // namespace
 }  // namespace kanvo4::faces
