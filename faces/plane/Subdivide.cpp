@@ -124,6 +124,12 @@ constexpr std::int32_t UNBOUNDED_FACE = 0;
 // needed only where several ends crowd one segment: the chords of two
 // circles touching from inside, cut at the same angles, take up to eight.
 constexpr int SNAP_ROUNDS = 12;
+// How near a wall's end a line's end must lie for the walls there to be
+// looked at too: the circle round a triangle on the wall leaves out no more
+// than the snapping distance times the wall's length over four times the
+// triangle's height, a few snapping distances but where the triangle is
+// flat (and its corner then lies near the wall itself).
+constexpr double NEAR_WALL_END = 16.0;
 
 Point ToPoint(const Vec2& v) { return Point(v.x, v.y); }
 Vec2 ToVec2(const Point& p) { return Vec2(p.x(), p.y()); }
@@ -421,16 +427,27 @@ struct NearEnd {
   bool nearInside;
 };
 
-// Ends of the joined segments lying close to, but not on, a wall of a
-// triangle they belong to, by wall: within the snapping distance of its
-// inside, or, for a line's end, within twice that of the wall with its
+// Ends of the joined segments lying close to, but not on, a wall, by wall:
+// a wall of a triangle they belong to, within the snapping distance of its
+// inside; for a line's end also within twice that of the wall with its
 // ends (a wall lies within the snapping distance of its joined segment, so
-// an end within that distance of the segment lies within twice that of any
-// wall of it it faces).
+// an end within that distance of the segment lies within twice that of a
+// wall of it), and also a wall at a vertex next to the end, within
+// NEAR_WALL_END snapping distances of it: an end close to a wall near one
+// of the wall's ends may be closer to that vertex than to any triangle on
+// the wall (the circle round the triangle on the wall passes between them).
 std::vector<NearEnd> NearEnds(Built& built, const Bends& bends, double distance) {
   MarkEnds(built, bends);
   const Triangulation& t = built.t;
   std::vector<NearEnd> near;
+  const auto consider = [&](std::int32_t wall, const Point& a, const Point& b,
+                            const VertexHandle v) {
+    const bool curvePoint = v->info() == CURVE_POINT;
+    const bool inside = NearInside(a, b, v->point(), distance);
+    if (inside || (!curvePoint && NearClosed(a, b, v->point(), 2.0 * distance))) {
+      near.push_back({wall, v->point(), curvePoint, inside});
+    }
+  };
   for (std::size_t wall = 0; wall < built.walls.size(); ++wall) {
     const auto [f, i] = built.walls[wall];
     // The corner facing the wall on either side, the wall seen from there
@@ -442,14 +459,56 @@ std::vector<NearEnd> NearEnds(Built& built, const Bends& bends, double distance)
       if (t.is_infinite(v) || v->info() == NOT_AN_END) {
         continue;
       }
-      const Point& a = face->vertex(Triangulation::ccw(k))->point();
-      const Point& b = face->vertex(Triangulation::cw(k))->point();
-      const bool curvePoint = v->info() == CURVE_POINT;
-      const bool inside = NearInside(a, b, v->point(), distance);
-      if (inside || (!curvePoint && NearClosed(a, b, v->point(), 2.0 * distance))) {
-        near.push_back({static_cast<std::int32_t>(wall), v->point(), curvePoint, inside});
-      }
+      consider(static_cast<std::int32_t>(wall), face->vertex(Triangulation::ccw(k))->point(),
+               face->vertex(Triangulation::cw(k))->point(), v);
     }
+  }
+  const std::size_t facing = near.size();
+  const double wallEndReach = NEAR_WALL_END * distance;
+  // Each edge between a line's end and a vertex that near it, once.
+  const auto wallsAt = [&](const VertexHandle u, const VertexHandle v) {
+    Triangulation::Edge_circulator e = t.incident_edges(u);
+    const Triangulation::Edge_circulator first = e;
+    do {
+      if (!t.is_constrained(*e)) {
+        continue;
+      }
+      const VertexHandle a = e->first->vertex(Triangulation::ccw(e->second));
+      const VertexHandle b = e->first->vertex(Triangulation::cw(e->second));
+      if (a != v && b != v) {
+        consider(WallOf(*e), a->point(), b->point(), v);
+      }
+    } while (++e != first);
+  };
+  for (const TriangulationEdge& edge : t.finite_edges()) {
+    const VertexHandle a = edge.first->vertex(Triangulation::ccw(edge.second));
+    const VertexHandle b = edge.first->vertex(Triangulation::cw(edge.second));
+    if (a->info() != LINE_END && b->info() != LINE_END) {
+      continue;
+    }
+    const double dx = b->point().x() - a->point().x();
+    const double dy = b->point().y() - a->point().y();
+    if (!(dx * dx + dy * dy < wallEndReach * wallEndReach)) {
+      continue;
+    }
+    if (a->info() == LINE_END) {
+      wallsAt(b, a);
+    }
+    if (b->info() == LINE_END) {
+      wallsAt(a, b);
+    }
+  }
+  // By wall, once each.
+  if (near.size() > facing) {
+    std::sort(near.begin(), near.end(), [](const NearEnd& l, const NearEnd& r) {
+      return std::make_tuple(l.wall, l.at.x(), l.at.y(), !l.nearInside) <
+             std::make_tuple(r.wall, r.at.x(), r.at.y(), !r.nearInside);
+    });
+    near.erase(std::unique(near.begin(), near.end(),
+                           [](const NearEnd& l, const NearEnd& r) {
+                             return l.wall == r.wall && l.at == r.at;
+                           }),
+               near.end());
   }
   return near;
 }

@@ -983,6 +983,17 @@ void ArcsInARowAndNeedles(Figures& figures) {
 
 }  // namespace
 
+// Small figures the soundness fuzzer found at the joining distance (see
+// tests/support/JoinRule.h): an end 0.00009 off a line and 0.00015 from the
+// line's own end, so near it that no triangle on the line's wall reaches the
+// end; it lies on the line and closes a triangle.
+void EndsAtTheJoiningDistance(Figures& figures) {
+  const std::vector<Found> found = {
+      {{"6 8 10 11", "10 11.0003 0 0", "6.00015 8 10 10", "0 0 0 0", "10 10 0 0"}, ""},
+  };
+  AddEach(figures, "end-near-a-line-near-its-end-", found);
+}
+
 std::vector<CorpusFigure> FigureCorpus() {
   Figures figures;
   RandomPolygons(figures);
@@ -1013,6 +1024,7 @@ std::vector<CorpusFigure> FigureCorpus() {
   AddEllipseFigures(figures);
   AddTouchFigures(figures);
   ArcsInARowAndNeedles(figures);
+  EndsAtTheJoiningDistance(figures);
   return figures;
 }
 

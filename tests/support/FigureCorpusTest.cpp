@@ -31,7 +31,7 @@ TEST(FigureCorpus, IsTheSameEverywhereWithUniqueNames) {
     EXPECT_TRUE(names.insert(figure.name).second) << figure.name;
     EXPECT_FALSE(figure.text.empty()) << figure.name;
   }
-  EXPECT_EQ(Fingerprint(figures), 0x7311fa9d97828b0cULL);
+  EXPECT_EQ(Fingerprint(figures), 0x6c654d9fe9a9a7f4ULL);
 }
 
 }  // namespace

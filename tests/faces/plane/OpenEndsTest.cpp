@@ -83,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
         OpenEndsCase{"EndARoundingOffALineBesideACrossing",
                      {{{0, 0}, {0, 50}, 0}, {{6.1232339957367663e-16, 10}, {-5, -8}, 1}},
                      "(-5.000000,-8.000000)@1 (0.000000,0.000000)@0 (0.000000,50.000000)@0"},
+        // An end 0.00009 off a line near the line's own end (found by the
+        // soundness fuzzer): no triangle on the line's wall reaches it, a
+        // triangle from the wall's end does.
+        OpenEndsCase{"EndNearALineNearTheLinesEnd",
+                     {{{6, 8}, {10, 11}, 0},
+                      {{10, 11.0003}, {0, 0}, 1},
+                      {{6.00015, 8}, {10, 10}, 2},
+                      {{10, 10}, {0, 0}, 3}},
+                     "(6.000000,8.000000)@0 (10.000000,11.000000)@0 (10.000000,11.000300)@1"},
         OpenEndsCase{"OnlyPoints", {{{1, 1}, {1, 1}, 0}, {{2, 2}, {2, 2}, 1}}, ""},
         OpenEndsCase{"Nothing", {}, ""}),
     test::CaseName{});
