@@ -21,9 +21,11 @@ namespace kanvo4 {
 //    line from its start a to its end b and (vx, vy) the end less a,
 //    0 < vx * dx + vy * dy < dx * dx + dy * dy and, for the cross product
 //    c = dx * vy - dy * vx, c * c < d * d * (dx * dx + dy * dy). The line is
-//    bent through it. The distance is measured to the line as the figure
-//    has it, never to a line that bending moved: a line bent through one
-//    end is not bent further towards the next, and a line moves less than d.
+//    bent through it, wherever the end lies along it (beside a crossing,
+//    or near the line's own end, too). The distance is measured to the
+//    line as the figure has it, never to a line that bending moved: a line
+//    bent through one end is not bent further towards the next, and a line
+//    moves less than d. A point where a line and an arc end is a line's end.
 // 3. Distances within FACE_SNAP_ROUNDING of d (relative) are undecided:
 //    the program and the checker evaluate these expressions alike, but an
 //    arc's ends come from the sines of each, a unit in the last place apart.
@@ -35,10 +37,11 @@ namespace kanvo4 {
 //    point, and the face between them is pinched to nothing, see
 //    faces/rings/Pinches.h), but never farther than FACE_CURVE_ZIP from
 //    where the figure has it. So an end, a line or a curve that comes
-//    within FACE_CURVE_ZIP of an arc without lying on it, and an arc's end
-//    that close to a line, may or may not touch it; a line or curve pulled
-//    so moves up to FACE_CURVE_ZIP, and the area between it and the curve
-//    it runs along there may go to either side.
+//    within FACE_CURVE_ZIP of an arc without lying on it (within rounding),
+//    and an arc's end (one no line ends at) that close to a line, may or
+//    may not touch it; a line or curve pulled so moves up to
+//    FACE_CURVE_ZIP, and the area between it and the curve it runs along
+//    there may go to either side.
 inline constexpr double FACE_SNAP_DISTANCE = 0.0001;
 inline constexpr double FACE_SNAP_ROUNDING = 1e-6;
 // Three times the snapping distance: far enough for two circles touching

@@ -13,7 +13,12 @@ namespace kanvo4::test {
 // points over the figure and its fill, plus the centroid of every fill
 // triangle; samples within a small tolerance of a line, chord or arc of the
 // figure, or of the chord and tangents of one of the fill's arc records,
-// are not weighed, as rounding decides there.
+// are not weighed, as rounding decides there. Which ends join and which
+// lines and arcs they touch follows the joining contract (JoinRule.h, the
+// program's own in faces/plane/Tolerances.h): where the figure holds an
+// undecided case, it is drawn both ways and samples whose verdict depends
+// on it are not weighed; nor are samples within the joining distance of a
+// line or within kCurveZip of an arc, where the program may move them.
 struct FillCheck {
   std::size_t weighed = 0;  // samples not skipped
   std::size_t filled = 0;   // of them inside the filled area

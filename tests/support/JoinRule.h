@@ -27,8 +27,9 @@ namespace kanvo4::test {
 //    another curve, touching it, onto it point after point. So an end, a
 //    line or a curve that comes within kCurveZip of an arc without lying
 //    on it (within kCurveRounding of the figure's size) may or may not
-//    touch it; the same holds for an arc's end within kCurveZip of a line.
-//    A line or curve pulled so moves up to kCurveZip.
+//    touch it; the same holds for an arc's end (one no line ends at)
+//    within kCurveZip of a line. A line or curve pulled so moves up to
+//    kCurveZip.
 //
 // The checker draws every undecided case both ways (see JoinRule::Tight
 // and Loose) and does not weigh samples whose verdict depends on it, nor
@@ -56,7 +57,7 @@ struct JoinReaches {
   static JoinReaches Of(double scale) {
     const double touch = kCurveRounding * std::max(scale, 1.0);
     return {{kJoinDistance * (1.0 - kJoinRounding), kJoinDistance * (1.0 + kJoinRounding)},
-            {kJoinDistance * (1.0 - kJoinRounding), kCurveZip},
+            {touch, kCurveZip},
             {touch, kCurveZip}};
   }
 };
