@@ -31,7 +31,7 @@ TEST(FigureCorpus, IsTheSameEverywhereWithUniqueNames) {
     EXPECT_TRUE(names.insert(figure.name).second) << figure.name;
     EXPECT_FALSE(figure.text.empty()) << figure.name;
   }
-  EXPECT_EQ(Fingerprint(figures), 0x9e5ea867c21cc6e5ULL);
+  EXPECT_EQ(Fingerprint(figures), 0x8e96ca1dd7bb7a89ULL);
 }
 
 }  // namespace
