@@ -729,7 +729,10 @@ double DistanceToWall(const Vec2& p, const Vec2& a, const Vec2& b) {
   const double length2 = dx * dx + dy * dy;
   const double t =
       length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+  // A square root, rounded alike on every platform (hypot is not).
+  const double ex = a.x + t * dx - p.x;
+  const double ey = a.y + t * dy - p.y;
+  return std::sqrt(ex * ex + ey * ey);
 }
 
 bool Disjoint(const WallCurves& a, const WallCurves& b) {
