@@ -127,13 +127,20 @@ bool AnyCurves(const std::vector<OriginRole>& roles) {
 std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<OriginRole>& roles,
                                     const std::vector<bool>& counts,
                                     const std::vector<std::int32_t>& faceOf,
-                                    std::int32_t faceCount) {
+                                    std::int32_t faceCount, double snapDistance) {
   if (AnyCurves(roles)) {
-    const std::optional<OpenedPlane> opened =
-        OpenPinches(plane, counts, faceOf, CurvesOfWalls(plane, roles), StraightCurves(roles));
+    const std::optional<OpenedPlane> opened = OpenPinches(
+        plane, counts, faceOf, CurvesOfWalls(plane, roles), StraightCurves(roles), snapDistance);
     if (opened) {
-      return FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
-                           opened->counts, faceOf, faceCount);
+      std::vector<bool> filled =
+          FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
+                        opened->counts, faceOf, faceCount);
+      // Later ones first: a face closed earlier may take the fill of one
+      // closed later, never the other way round.
+      for (auto it = opened->fillOf.rbegin(); it != opened->fillOf.rend(); ++it) {
+        filled[static_cast<std::size_t>(it->first)] = filled[static_cast<std::size_t>(it->second)];
+      }
+      return filled;
     }
   }
   return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount);
@@ -175,7 +182,8 @@ FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>
     counts = EnclosingWalls(plane, roles);
     faceOf = EnclosedFaces(plane, counts, faceCount);
   }
-  const std::vector<bool> odd = FilledWithPinches(plane, roles, counts, faceOf, faceCount);
+  const std::vector<bool> odd =
+      FilledWithPinches(plane, roles, counts, faceOf, faceCount, snapDistance);
   area.filled.resize(static_cast<std::size_t>(plane.faceCount));
   for (std::size_t f = 0; f < area.filled.size(); ++f) {
     area.filled[f] = odd[static_cast<std::size_t>(faceOf[f])];

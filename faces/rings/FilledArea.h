@@ -43,9 +43,10 @@ struct FilledArea {
 // Takes segments as Subdivide does, with one role per origin. Gives the area
 // the enclosing origins fill: a face of the plane they cut is filled when an
 // odd number of faces' outer rings enclose it (see FilledByRings), curves
-// that touch from one side parted where they run together (see
-// OpenPinches); the other origins cut it into finer faces that share its
-// fill.
+// that touch from one side parted where they run together, the faces
+// pinched between them taking the fill of the faces they were closed into
+// (see OpenPinches); the other origins cut it into finer faces that share
+// its fill.
 FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
                     double snapDistance);
 

@@ -1,6 +1,7 @@
 #include "faces/rings/Pinches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <tuple>
@@ -11,6 +12,11 @@
 namespace kanvo4::faces {
 
 namespace {
+
+// How far apart, in joining distances, the two sides of a lens may run.
+constexpr double LENS_WIDTH = 4.0;
+
+constexpr std::int32_t NO_WALL = -1;
 
 // The counted walls around each vertex, counter-clockwise.
 struct Counted {
@@ -99,6 +105,12 @@ class Opener {
     return c < straight_.size() && straight_[c];
   }
 
+  std::size_t Curved(const WallCurves& c) const {
+    return static_cast<std::size_t>(
+        std::count_if(c.curves.begin(), c.curves.begin() + static_cast<std::ptrdiff_t>(c.count),
+                      [this](std::int32_t curve) { return !Straight(curve); }));
+  }
+
   bool AllStraight(const WallCurves& c) const {
     return std::all_of(c.curves.begin(), c.curves.begin() + static_cast<std::ptrdiff_t>(c.count),
                        [this](std::int32_t curve) { return Straight(curve); });
@@ -173,6 +185,7 @@ class Opener {
                                     [&](const WallCurves& on) { return !Within(on, along); });
     if (other != parting.curves.end()) {
       if (other->count != 1 || other->more) return std::nullopt;
+      const bool corner = Straight(other->curves[0]) && Curved(along) >= 2;
       WallCurves rest;
       for (const WallCurves& on : parting.curves) {
         for (std::size_t k = 0; k < on.count; ++k) rest.Add(on.curves[k]);
@@ -180,14 +193,15 @@ class Opener {
       for (std::size_t k = 0; k < along.count; ++k) {
         if (!rest.Has(along.curves[k])) other->curves[0] = along.curves[k];
       }
-      if (Straight(other->curves[0])) return std::nullopt;
+      // A straight line does not go on as another curve, but where it turns
+      // into another line along two curves touching (a corner at their
+      // point of touch).
+      if (Straight(other->curves[0]) && !corner) return std::nullopt;
     }
     return parting;
   }
 
  private:
-  static constexpr std::int32_t NO_WALL = -1;
-
   // The pinched wall that goes on from `at` through vertex v, where the
   // chain passes straight through: none of its curves leaves there. Other
   // curves may pass through or end at v, on either side of the chain.
@@ -226,6 +240,12 @@ struct Bundle {
   std::size_t startStop = 0;
   std::size_t endFirst = 0;
   std::size_t endStop = 0;
+  // Whether this bundle and the next one (to its right) share their twin of
+  // the chain's start: they go on along one wall there, or they touch (the
+  // faces between them differ at the two ends). And of its end: they go on
+  // along one wall there.
+  bool shareStart = false;
+  bool shareEnd = false;
 };
 
 // The chain's curves bundled from the walk's left to its right: each bundle
@@ -264,26 +284,102 @@ std::vector<Bundle> BundlesOf(const Parting& start, const Parting& end) {
   return bundles;
 }
 
+// The chain's curves, from the walk's left to its right, split wherever
+// they part at either end: each bundle the curves that go on along one wall
+// at the start and along one wall at the end, sharing with its neighbours
+// the wall they go on along together at the other end. None where the
+// curves part in another order at the two ends (they cross along the
+// chain).
+std::vector<Bundle> SplitBundlesOf(const Parting& start, const Parting& end) {
+  const std::size_t ends = end.walls.size();
+  std::vector<Bundle> bundles;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  WallCurves atStart = start.curves.empty() ? WallCurves() : start.curves[0];
+  WallCurves atEnd = ends == 0 ? WallCurves() : end.curves[ends - 1];
+  const auto without = [](const WallCurves& from, const WallCurves& less) {
+    WallCurves rest;
+    for (std::size_t k = 0; k < from.count; ++k) {
+      if (!less.Has(from.curves[k])) rest.Add(from.curves[k]);
+    }
+    return rest;
+  };
+  while (i < start.walls.size() && j < ends) {
+    Bundle bundle;
+    for (std::size_t k = 0; k < atStart.count; ++k) {
+      if (atEnd.Has(atStart.curves[k])) bundle.curves.Add(atStart.curves[k]);
+    }
+    if (bundle.curves.count == 0 || atStart.more || atEnd.more) return {};
+    bundle.startFirst = i;
+    bundle.startStop = i + 1;
+    bundle.endFirst = ends - 1 - j;
+    bundle.endStop = ends - j;
+    atStart = without(atStart, bundle.curves);
+    atEnd = without(atEnd, bundle.curves);
+    bundle.shareStart = atStart.count > 0;
+    bundle.shareEnd = atEnd.count > 0;
+    if (atStart.count == 0 && ++i < start.walls.size()) atStart = start.curves[i];
+    if (atEnd.count == 0 && ++j < ends) atEnd = end.curves[ends - 1 - j];
+    bundles.push_back(bundle);
+  }
+  if (i < start.walls.size() || j < ends) return {};
+  return bundles;
+}
+
+// The straight curve that crosses the chain, alone along the first wall
+// going on at one end and along the last at the other, where two curves
+// more run along it; NO_CURVE when none does.
+std::int32_t CrossingLine(const Parting& start, const Parting& end,
+                          const std::vector<bool>& straight, const WallCurves& along) {
+  if (along.count < 3 || along.more || start.curves.empty() || end.curves.empty()) {
+    return NO_CURVE;
+  }
+  const auto alone = [&](const WallCurves& on) {
+    const auto curve = static_cast<std::size_t>(on.curves[0]);
+    return on.count == 1 && !on.more && curve < straight.size() && straight[curve];
+  };
+  // Leaving the start from the walk's left to its right; arriving at the
+  // end from its right to its left.
+  for (const auto& [first, last] :
+       {std::pair{&start.curves.front(), &end.curves.front()},
+        std::pair{&start.curves.back(), &end.curves.back()}}) {
+    if (alone(*first) && *first == *last) return first->curves[0];
+  }
+  return NO_CURVE;
+}
+
 // The bundles with each two neighbours whose faces between differ at the
 // two ends made one: those curves touch somewhere along the chain, which
 // parts those faces, and the chain stands for that point of touch as it is.
+// Where one of the two is several curves that part together (they may
+// part from one another farther on), the two stay apart instead, touching
+// at the chain's start.
 std::vector<Bundle> ApartAlong(const Parting& start, const Parting& end,
                                const std::vector<Bundle>& bundles,
                                const std::vector<std::int32_t>& faceOf) {
   std::vector<Bundle> apart{bundles.front()};
+  bool lastPlural = bundles.front().curves.count > 1;
   for (std::size_t k = 1; k < bundles.size(); ++k) {
     // Between the last bundle and the next: after the start's last wall of
     // the one, and after the end's last wall of the other.
     Bundle& last = apart.back();
     const Bundle& next = bundles[k];
-    if (faceOf[static_cast<std::size_t>(start.faces[last.startStop - 1])] ==
-        faceOf[static_cast<std::size_t>(end.faces[next.endStop - 1])]) {
+    const bool nextPlural = next.curves.count > 1;
+    if (last.shareStart || last.shareEnd ||
+        faceOf[static_cast<std::size_t>(start.faces[last.startStop - 1])] ==
+            faceOf[static_cast<std::size_t>(end.faces[next.endStop - 1])]) {
       apart.push_back(next);
-      continue;
+    } else if (lastPlural || nextPlural) {
+      last.shareStart = true;
+      apart.push_back(next);
+    } else {
+      for (std::size_t m = 0; m < next.curves.count; ++m) last.curves.Add(next.curves.curves[m]);
+      last.startStop = next.startStop;
+      last.endFirst = next.endFirst;
+      last.shareStart = next.shareStart;
+      last.shareEnd = next.shareEnd;
     }
-    for (std::size_t m = 0; m < next.curves.count; ++m) last.curves.Add(next.curves.curves[m]);
-    last.startStop = next.startStop;
-    last.endFirst = next.endFirst;
+    lastPlural = nextPlural;
   }
   return apart;
 }
@@ -385,14 +481,28 @@ void Open(const RingPlane& plane, const Chain& chain, const Parting& start, cons
   OpenedPlane& opened = opening.plane;
   const std::size_t n = bundles.size();
   const std::size_t length = chain.walls.size();
+  // The first bundle of the group that shares bundle j's twin of the start,
+  // and of the end.
+  std::vector<std::size_t> leadStart(n, 0);
+  std::vector<std::size_t> leadEnd(n, 0);
+  for (std::size_t j = 1; j < n; ++j) {
+    leadStart[j] = bundles[j - 1].shareStart ? leadStart[j - 1] : j;
+    leadEnd[j] = bundles[j - 1].shareEnd ? leadEnd[j - 1] : j;
+  }
   // copies[j][k]: bundle j's copy of chain wall k; twins[j][k]: of vertex k.
   std::vector<std::vector<std::int32_t>> copies(n, chain.walls);
   std::vector<std::vector<std::int32_t>> twins(n, chain.vertices);
   for (std::size_t j = 1; j < n; ++j) {
     for (std::size_t k = 0; k < twins[j].size(); ++k) {
-      const std::size_t place = opened.vertices.size();
-      opened.vertices.push_back(opened.vertices[static_cast<std::size_t>(twins[j][k])]);
-      twins[j][k] = static_cast<std::int32_t>(place);
+      if (k == 0 && leadStart[j] != j) {
+        twins[j][k] = twins[leadStart[j]][k];
+      } else if (k == length && leadEnd[j] != j) {
+        twins[j][k] = twins[leadEnd[j]][k];
+      } else {
+        const std::size_t place = opened.vertices.size();
+        opened.vertices.push_back(opened.vertices[static_cast<std::size_t>(twins[j][k])]);
+        twins[j][k] = static_cast<std::int32_t>(place);
+      }
     }
     for (std::size_t k = 0; k < length; ++k) {
       copies[j][k] = static_cast<std::int32_t>(opened.walls.size());
@@ -407,8 +517,12 @@ void Open(const RingPlane& plane, const Chain& chain, const Parting& start, cons
   for (const std::int32_t wall : chain.walls) {
     opening.curves[static_cast<std::size_t>(wall)] = bundles.front().curves;
   }
-  // The face after bundle j's last wall going on at the start.
-  const auto between = [&](std::size_t j) { return start.faces[bundles[j].startStop - 1]; };
+  // The face between bundles j and j + 1 along the chain: the one between
+  // them where they part, at the start unless they share their twin there.
+  const auto between = [&](std::size_t j) {
+    return bundles[j].shareStart ? end.faces[bundles[j + 1].endStop - 1]
+                                 : start.faces[bundles[j].startStop - 1];
+  };
   const std::span<const std::int32_t> startWalls(start.walls);
   const std::span<const std::int32_t> endWalls(end.walls);
   for (std::size_t j = 0; j < n; ++j) {
@@ -423,25 +537,56 @@ void Open(const RingPlane& plane, const Chain& chain, const Parting& start, cons
       copy.leftFace = chain.forward[k] ? left : right;
       copy.rightFace = chain.forward[k] ? right : left;
     }
-    // The bundle's walls going on start at its twins of the ends.
-    const Bundle& bundle = bundles[j];
-    const auto startOn =
-        startWalls.subspan(bundle.startFirst, bundle.startStop - bundle.startFirst);
-    const auto endOn = endWalls.subspan(bundle.endFirst, bundle.endStop - bundle.endFirst);
-    MoveEnds(startOn, chain.start, twins[j].front(), opened);
-    MoveEnds(endOn, chain.end, twins[j].back(), opened);
-    const std::span<const std::int32_t> first(&copies[j].front(), 1);
-    const std::span<const std::int32_t> last(&copies[j].back(), 1);
-    if (j == 0) {
-      around.Set(twins[j].front(), Around({first, start.before, startOn}));
-      around.Set(twins[j].back(), Around({endOn, end.after, last}));
-    } else if (j + 1 == n) {
-      around.Set(twins[j].front(), Around({startOn, start.after, first}));
-      around.Set(twins[j].back(), Around({last, end.before, endOn}));
-    } else {
-      around.Set(twins[j].front(), Around({first, startOn}));
-      around.Set(twins[j].back(), Around({last, endOn}));
+  }
+  // Each group of bundles sharing a twin of the start: their walls going on
+  // start there. Around it, counter-clockwise: their copies from the
+  // rightmost, the other walls before, their walls going on from the
+  // leftmost, the other walls after.
+  for (std::size_t j = 0; j < n;) {
+    std::size_t stop = j + 1;
+    while (stop < n && leadStart[stop] == j) ++stop;
+    std::vector<std::int32_t> walls;
+    for (std::size_t k = stop; k-- > j;) walls.push_back(copies[k].front());
+    if (j == 0) walls.insert(walls.end(), start.before.begin(), start.before.end());
+    for (std::size_t k = j; k < stop; ++k) {
+      if (k > j && bundles[k].startFirst == bundles[k - 1].startFirst) continue;
+      const auto on = startWalls.subspan(bundles[k].startFirst,
+                                         bundles[k].startStop - bundles[k].startFirst);
+      MoveEnds(on, chain.start, twins[j].front(), opened);
+      walls.insert(walls.end(), on.begin(), on.end());
     }
+    if (stop == n) walls.insert(walls.end(), start.after.begin(), start.after.end());
+    if (stop == j + 1 && stop == n && j > 0) {
+      // The walls going on first, as before, around the last bundle's own.
+      std::rotate(walls.begin(), walls.begin() + 1, walls.end());
+    }
+    around.Set(twins[j].front(), std::move(walls));
+    j = stop;
+  }
+  // And of the end: their copies from the leftmost, the other walls before,
+  // their walls going on from the rightmost, the other walls after.
+  for (std::size_t j = 0; j < n;) {
+    std::size_t stop = j + 1;
+    while (stop < n && leadEnd[stop] == j) ++stop;
+    std::vector<std::int32_t> walls;
+    for (std::size_t k = j; k < stop; ++k) walls.push_back(copies[k].back());
+    if (stop == n) walls.insert(walls.end(), end.before.begin(), end.before.end());
+    for (std::size_t k = stop; k-- > j;) {
+      if (k + 1 < stop && bundles[k].endFirst == bundles[k + 1].endFirst) continue;
+      const auto on =
+          endWalls.subspan(bundles[k].endFirst, bundles[k].endStop - bundles[k].endFirst);
+      MoveEnds(on, chain.end, twins[j].back(), opened);
+      walls.insert(walls.end(), on.begin(), on.end());
+    }
+    if (j == 0) {
+      walls.insert(walls.end(), end.after.begin(), end.after.end());
+      if (stop == 1) {
+        // The walls going on first, as before, around the first bundle's.
+        std::rotate(walls.begin(), walls.begin() + 1, walls.end());
+      }
+    }
+    around.Set(twins[j].back(), std::move(walls));
+    j = stop;
   }
   // Other curves' walls on the walk's right go with the rightmost bundle.
   MoveEnds(start.after, chain.start, twins[n - 1].front(), opened);
@@ -468,7 +613,7 @@ std::optional<Opening> OpenOnce(const RingPlane& plane, const std::vector<bool>&
                                 const std::vector<bool>& straight) {
   const Opener opener(plane, counts, curves, straight);
   std::vector<bool> seen(plane.walls.size(), false);
-  Opening opening{{plane.vertices, plane.walls, {}, {}, counts}, curves};
+  Opening opening{{plane.vertices, plane.walls, {}, {}, counts, {}}, curves};
   NewAround around(plane.vertices.size());
   bool any = false;
   for (std::size_t w = 0; w < plane.walls.size(); ++w) {
@@ -480,8 +625,26 @@ std::optional<Opening> OpenOnce(const RingPlane& plane, const std::vector<bool>&
     const auto start = opener.PartingAt(chain->start, chain->walls.front());
     const auto end = opener.PartingAt(chain->end, chain->walls.back());
     if (!start || !end) continue;
-    const std::vector<Bundle> parted = BundlesOf(*start, *end);
-    if (parted.size() < 2) continue;
+    std::vector<Bundle> parted = BundlesOf(*start, *end);
+    if (parted.size() < 2) parted = SplitBundlesOf(*start, *end);
+    if (parted.size() < 2) {
+      // A line across the chain parts from it on one side at the one end
+      // and on the other at the other: it crosses the others at a point
+      // of the chain, and its ends there stand for that point. The others
+      // run on along the chain without it.
+      const WallCurves& along = curves[static_cast<std::size_t>(chain->walls.front())];
+      const std::int32_t line = CrossingLine(*start, *end, straight, along);
+      if (line == NO_CURVE) continue;
+      for (const std::int32_t wall : chain->walls) {
+        WallCurves rest;
+        for (std::size_t k = 0; k < along.count; ++k) {
+          if (along.curves[k] != line) rest.Add(along.curves[k]);
+        }
+        opening.curves[static_cast<std::size_t>(wall)] = rest;
+      }
+      any = true;
+      continue;
+    }
     const std::vector<Bundle> bundles = ApartAlong(*start, *end, parted, faceOf);
     if (bundles.size() < 2) continue;
     Open(plane, *chain, *start, *end, bundles, opening, around);
@@ -537,6 +700,443 @@ RingPlane RingPlaneOf(const OpenedPlane& plane) {
   return {plane.vertices, plane.walls, plane.aroundStart, plane.around};
 }
 
+// Side 2w runs along wall w from its fromVertex, the wall's left face on
+// its left; side 2w + 1 runs back.
+std::int32_t SideFrom(const RingPlane& plane, std::size_t side) {
+  const Wall& w = plane.walls[side / 2];
+  return side % 2 == 0 ? w.fromVertex : w.toVertex;
+}
+
+std::int32_t SideTo(const RingPlane& plane, std::size_t side) {
+  const Wall& w = plane.walls[side / 2];
+  return side % 2 == 0 ? w.toVertex : w.fromVertex;
+}
+
+// The plane face on a side's left, and on its right.
+std::int32_t LeftOf(const RingPlane& plane, std::size_t side) {
+  const Wall& w = plane.walls[side / 2];
+  return side % 2 == 0 ? w.leftFace : w.rightFace;
+}
+
+std::int32_t RightOf(const RingPlane& plane, std::size_t side) {
+  const Wall& w = plane.walls[side / 2];
+  return side % 2 == 0 ? w.rightFace : w.leftFace;
+}
+
+double DistanceToWall(const Vec2& p, const Vec2& a, const Vec2& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t =
+      length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+  // A square root, rounded alike on every platform (hypot is not).
+  const double ex = a.x + t * dx - p.x;
+  const double ey = a.y + t * dy - p.y;
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+bool Disjoint(const WallCurves& a, const WallCurves& b) {
+  return std::none_of(a.curves.begin(), a.curves.begin() + static_cast<std::ptrdiff_t>(a.count),
+                      [&](std::int32_t curve) { return b.Has(curve); });
+}
+
+bool SharesAny(const WallCurves& a, const WallCurves& b) { return a.more || !Disjoint(a, b); }
+
+// A face pinched between two groups of curves that meet at both its ends
+// (a lens): its boundary runs along the one group from one meeting vertex
+// to the other and back along the other group, never farther from the
+// other side than the width given. Curves that touch, drawn as chords a
+// rounding apart, meet, part and meet again near the point of touch, and
+// leave such faces along it. The sides of its boundary, face on their
+// left, from one meeting vertex: first along the kept curves, then along
+// the dropped ones.
+struct Lens {
+  std::int32_t face = 0;
+  std::vector<std::size_t> kept;
+  std::vector<std::size_t> dropped;
+  WallCurves keptCurves;
+  WallCurves droppedCurves;
+};
+
+// How many numbers the faces belong to.
+std::size_t FaceCount(const std::vector<std::int32_t>& faceOf) {
+  return faceOf.empty()
+             ? 0
+             : static_cast<std::size_t>(*std::max_element(faceOf.begin(), faceOf.end())) + 1;
+}
+
+class LensFinder {
+ public:
+  LensFinder(const RingPlane& plane, const std::vector<bool>& counts,
+             const std::vector<std::int32_t>& faceOf, const std::vector<WallCurves>& curves,
+             const std::vector<bool>& straight, double width)
+      : plane_(plane),
+        counts_(counts),
+        faceOf_(faceOf),
+        curves_(curves),
+        straight_(straight),
+        width_(width),
+        counted_(CountedAround(plane, counts)),
+        place_(2 * plane.walls.size(), 0),
+        sidesOf_(FaceCount(faceOf), 0) {
+    for (std::size_t v = 0; v + 1 < counted_.start.size(); ++v) {
+      for (std::size_t k = counted_.start[v]; k < counted_.start[v + 1]; ++k) {
+        const auto wall = static_cast<std::size_t>(counted_.walls[k]);
+        // The place of the side arriving at v along this wall.
+        const bool from = plane.walls[wall].fromVertex == static_cast<std::int32_t>(v);
+        place_[2 * wall + (from ? 1 : 0)] = k - counted_.start[v];
+      }
+    }
+    for (std::size_t side = 0; side < place_.size(); ++side) {
+      if (counts_[side / 2]) ++sidesOf_[Class(LeftOf(plane_, side))];
+    }
+  }
+
+  // The lenses of the plane, none of two sharing a wall or a vertex.
+  std::vector<Lens> Find() const {
+    std::vector<Lens> lenses;
+    std::vector<bool> seen(place_.size(), false);
+    std::vector<bool> taken(plane_.vertices.size(), false);
+    std::vector<std::size_t> ring;
+    for (std::size_t first = 0; first < place_.size(); ++first) {
+      if (seen[first] || !counts_[first / 2]) continue;
+      ring.clear();
+      for (std::size_t side = first; !seen[side]; side = Next(side)) {
+        seen[side] = true;
+        ring.push_back(side);
+      }
+      std::optional<Lens> lens = LensOf(ring);
+      if (!lens) continue;
+      const auto free = [&](std::size_t side) {
+        return !taken[static_cast<std::size_t>(SideFrom(plane_, side))];
+      };
+      if (!std::all_of(ring.begin(), ring.end(), free)) continue;
+      for (const std::size_t side : ring) {
+        taken[static_cast<std::size_t>(SideFrom(plane_, side))] = true;
+      }
+      lenses.push_back(std::move(*lens));
+    }
+    return lenses;
+  }
+
+ private:
+  std::size_t Class(std::int32_t face) const {
+    return static_cast<std::size_t>(faceOf_[static_cast<std::size_t>(face)]);
+  }
+
+  // The side after `side` around the face on its left.
+  std::size_t Next(std::size_t side) const {
+    const auto v = static_cast<std::size_t>(SideTo(plane_, side));
+    const std::size_t first = counted_.start[v];
+    const std::size_t n = counted_.start[v + 1] - first;
+    const auto wall = static_cast<std::size_t>(counted_.walls[first + (place_[side] + n - 1) % n]);
+    return 2 * wall + (plane_.walls[wall].fromVertex == static_cast<std::int32_t>(v) ? 0 : 1);
+  }
+
+  std::size_t Degree(std::int32_t v) const {
+    const auto vertex = static_cast<std::size_t>(v);
+    return counted_.start[vertex + 1] - counted_.start[vertex];
+  }
+
+  const WallCurves& CurvesOf(std::size_t side) const { return curves_[side / 2]; }
+
+  bool Straight(const WallCurves& c) const {
+    return std::all_of(c.curves.begin(), c.curves.begin() + static_cast<std::ptrdiff_t>(c.count),
+                       [this](std::int32_t curve) {
+                         const auto k = static_cast<std::size_t>(curve);
+                         return k < straight_.size() && straight_[k];
+                       });
+  }
+
+  // Whether every vertex of `from` lies within the width of `to`.
+  bool Near(const std::vector<std::size_t>& from, const std::vector<std::size_t>& to) const {
+    for (const std::size_t side : from) {
+      const Vec2& p = plane_.vertices[static_cast<std::size_t>(SideTo(plane_, side))];
+      bool near = false;
+      for (const std::size_t other : to) {
+        if (DistanceToWall(p, plane_.vertices[static_cast<std::size_t>(SideFrom(plane_, other))],
+                           plane_.vertices[static_cast<std::size_t>(SideTo(plane_, other))]) <=
+            width_) {
+          near = true;
+          break;
+        }
+      }
+      if (!near) return false;
+    }
+    return true;
+  }
+
+  // Whether some curve of each of the two walls goes on at v along another
+  // wall: the curves meet there on their way, not at their ends.
+  bool GoOn(std::int32_t v, std::size_t one, std::size_t two) const {
+    const auto vertex = static_cast<std::size_t>(v);
+    const auto along = [&](std::size_t wall) {
+      for (std::size_t k = counted_.start[vertex]; k < counted_.start[vertex + 1]; ++k) {
+        const auto other = static_cast<std::size_t>(counted_.walls[k]);
+        if (other != one && other != two && SharesAny(curves_[other], curves_[wall])) return true;
+      }
+      return false;
+    };
+    return along(one) && along(two);
+  }
+
+  // Whether the path's inner vertices have no other counted walls.
+  bool Bare(const std::vector<std::size_t>& path) const {
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+      if (Degree(SideTo(plane_, path[k])) != 2) return false;
+    }
+    return true;
+  }
+
+  // Whether the walls of the ring from `first` on (`count` of them) carry
+  // curves, none of them those of `curves`, and some curve all alike.
+  bool OtherSide(const std::vector<std::size_t>& ring, std::size_t first, std::size_t count,
+                 const WallCurves& curves, WallCurves& common) const {
+    for (std::size_t k = 0; k < count; ++k) {
+      const WallCurves& on = CurvesOf(ring[(first + k) % ring.size()]);
+      if (on.count == 0 || on.more || !Disjoint(on, curves)) return false;
+      if (k == 0) {
+        common = on;
+        continue;
+      }
+      WallCurves both;
+      for (std::size_t m = 0; m < common.count; ++m) {
+        if (on.Has(common.curves[m])) both.Add(common.curves[m]);
+      }
+      common = both;
+    }
+    return common.count > 0;
+  }
+
+  std::optional<Lens> LensOf(const std::vector<std::size_t>& ring) const {
+    const std::size_t n = ring.size();
+    if (n < 3) return std::nullopt;
+    // The runs of walls along the same curves.
+    std::vector<std::size_t> runs;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (!(CurvesOf(ring[(k + n - 1) % n]) == CurvesOf(ring[k]))) runs.push_back(k);
+    }
+    if (runs.size() < 2) return std::nullopt;
+    // A run whose curves no other wall carries, the other walls all along
+    // some curve: the one side and the other. Of two runs, either.
+    std::vector<std::pair<std::size_t, std::size_t>> sides;
+    WallCurves common;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      const std::size_t first = runs[r];
+      const std::size_t count = (runs[(r + 1) % runs.size()] + n - first) % n;
+      const WallCurves& curves = CurvesOf(ring[first]);
+      if (curves.count == 0 || curves.more) continue;
+      if (OtherSide(ring, first + count, n - count, curves, common)) {
+        sides.emplace_back(first, count);
+      }
+    }
+    if (sides.empty() || (runs.size() > 2 && sides.size() > 1)) return std::nullopt;
+    const auto path = [&](std::size_t first, std::size_t count) {
+      std::vector<std::size_t> walls;
+      for (std::size_t k = 0; k < count; ++k) walls.push_back(ring[(first + k) % n]);
+      return walls;
+    };
+    std::vector<std::size_t> one = path(sides.front().first, sides.front().second);
+    std::vector<std::size_t> two = path(sides.front().first + sides.front().second,
+                                        n - sides.front().second);
+    const WallCurves& first = CurvesOf(one.front());
+    if (Straight(first) && std::all_of(two.begin(), two.end(), [&](std::size_t side) {
+          return Straight(CurvesOf(side));
+        })) {
+      return std::nullopt;
+    }
+    // One bounded face, this ring its whole boundary, a simple ring.
+    const std::size_t face = Class(LeftOf(plane_, ring.front()));
+    if (sidesOf_[face] != n) return std::nullopt;
+    std::vector<std::int32_t> vertices;
+    double area = 0.0;
+    for (const std::size_t side : ring) {
+      vertices.push_back(SideFrom(plane_, side));
+      const Vec2& a = plane_.vertices[static_cast<std::size_t>(SideFrom(plane_, side))];
+      const Vec2& b = plane_.vertices[static_cast<std::size_t>(SideTo(plane_, side))];
+      area += a.x * b.y - a.y * b.x;
+    }
+    std::sort(vertices.begin(), vertices.end());
+    if (!(area > 0.0) || std::adjacent_find(vertices.begin(), vertices.end()) != vertices.end()) {
+      return std::nullopt;
+    }
+    if (!GoOn(SideFrom(plane_, one.front()), one.front() / 2, two.back() / 2) ||
+        !GoOn(SideTo(plane_, one.back()), one.back() / 2, two.front() / 2) || !Near(one, two) ||
+        !Near(two, one)) {
+      return std::nullopt;
+    }
+    // The curves of a side along one set of curves whose inner vertices
+    // hold nothing else are dropped; of two such, those of the higher
+    // curves.
+    const bool oneBare = Bare(one);
+    const bool twoBare = sides.size() == 2 && Bare(two);
+    if (!oneBare && !twoBare) return std::nullopt;
+    Lens lens;
+    lens.face = static_cast<std::int32_t>(face);
+    const bool keepOne = !oneBare || (twoBare && first.curves[0] < CurvesOf(two.front()).curves[0]);
+    lens.kept = keepOne ? std::move(one) : std::move(two);
+    lens.dropped = keepOne ? std::move(two) : std::move(one);
+    lens.droppedCurves = CurvesOf(lens.dropped.front());
+    // The curves all kept walls carry.
+    lens.keptCurves = CurvesOf(lens.kept.front());
+    for (const std::size_t side : lens.kept) {
+      WallCurves both;
+      for (std::size_t m = 0; m < lens.keptCurves.count; ++m) {
+        if (CurvesOf(side).Has(lens.keptCurves.curves[m])) both.Add(lens.keptCurves.curves[m]);
+      }
+      lens.keptCurves = both;
+    }
+    return lens;
+  }
+
+  const RingPlane& plane_;
+  const std::vector<bool>& counts_;
+  const std::vector<std::int32_t>& faceOf_;
+  const std::vector<WallCurves>& curves_;
+  const std::vector<bool>& straight_;
+  double width_;
+  Counted counted_;
+  std::vector<std::size_t> place_;
+  std::vector<std::size_t> sidesOf_;
+};
+
+// A plane whose lenses were closed: each lens's dropped walls no longer
+// count, and its kept walls carry the dropped curves too, with the face
+// beyond the dropped walls where the lens was. Each closed lens's face
+// takes the fill of the face `fillOf` names.
+struct Closed {
+  OpenedPlane plane;
+  std::vector<WallCurves> curves;
+  std::vector<std::pair<std::int32_t, std::int32_t>> fillOf;
+};
+
+void CloseLens(const Lens& lens, Closed& closed) {
+  OpenedPlane& plane = closed.plane;
+  const RingPlane ring = RingPlaneOf(plane);
+  const std::int32_t beyond = RightOf(ring, lens.dropped.front());
+  for (const std::size_t side : lens.dropped) plane.counts[side / 2] = false;
+  for (const std::size_t side : lens.kept) {
+    Wall& wall = plane.walls[side / 2];
+    (side % 2 == 0 ? wall.leftFace : wall.rightFace) = beyond;
+    for (std::size_t k = 0; k < lens.droppedCurves.count; ++k) {
+      closed.curves[side / 2].Add(lens.droppedCurves.curves[k]);
+    }
+  }
+}
+
+// The face between the lens's two groups of curves beyond one of its
+// meeting vertices, where they part, in the plane with the lens closed:
+// walked from `at` through v along the walls of both groups, the dropped
+// curves on the walk's right or left. None where they do not part side by
+// side.
+std::optional<std::int32_t> FaceBeyond(const Lens& lens, const RingPlane& plane,
+                                       const Counted& counted,
+                                       const std::vector<WallCurves>& curves,
+                                       const std::vector<std::int32_t>& faceOf, std::int32_t at,
+                                       std::int32_t v, bool droppedRight) {
+  WallCurves both = lens.keptCurves;
+  for (std::size_t k = 0; k < lens.droppedCurves.count; ++k) both.Add(lens.droppedCurves.curves[k]);
+  const auto all = [&](const WallCurves& c) {
+    return !c.more && std::all_of(both.curves.begin(),
+                                  both.curves.begin() + static_cast<std::ptrdiff_t>(both.count),
+                                  [&](std::int32_t curve) { return c.Has(curve); });
+  };
+  // Counter-clockwise from the wall the walk came along come the walls on
+  // its right, then those on its left.
+  const WallCurves& right = droppedRight ? lens.droppedCurves : lens.keptCurves;
+  const WallCurves& left = droppedRight ? lens.keptCurves : lens.droppedCurves;
+  for (std::size_t step = 0; step < plane.walls.size(); ++step) {
+    const auto vertex = static_cast<std::size_t>(v);
+    const std::size_t first = counted.start[vertex];
+    const std::size_t n = counted.start[vertex + 1] - first;
+    std::int32_t next = NO_WALL;
+    bool parts = false;
+    bool twice = false;
+    for (std::size_t k = first; k < first + n; ++k) {
+      const std::int32_t wall = counted.walls[k];
+      if (wall == at) continue;
+      const WallCurves& c = curves[static_cast<std::size_t>(wall)];
+      if (all(c)) {
+        twice = twice || next != NO_WALL;
+        next = wall;
+      } else if (SharesAny(c, both)) {
+        parts = true;
+      }
+    }
+    if (next != NO_WALL && !twice && !parts) {
+      at = next;
+      v = OtherEnd(plane.walls[static_cast<std::size_t>(at)], v);
+      continue;
+    }
+    if (next != NO_WALL || !parts) return std::nullopt;
+    std::size_t place = 0;
+    while (counted.walls[first + place] != at) ++place;
+    bool onRight = false;
+    for (std::size_t k = 1; k < n; ++k) {
+      const std::int32_t wall = counted.walls[first + (place + k) % n];
+      const WallCurves& c = curves[static_cast<std::size_t>(wall)];
+      if (SharesAny(c, left)) {
+        if (!onRight) return std::nullopt;
+        const Wall& w = plane.walls[static_cast<std::size_t>(wall)];
+        const std::int32_t before = w.fromVertex == v ? w.rightFace : w.leftFace;
+        return faceOf[static_cast<std::size_t>(before)];
+      }
+      onRight = SharesAny(c, right);
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The face between the lens's two groups of curves where they part beyond
+// its first meeting vertex, or else beyond its second.
+std::optional<std::int32_t> FaceBeyond(const Lens& lens, const RingPlane& plane,
+                                       const Counted& counted,
+                                       const std::vector<WallCurves>& curves,
+                                       const std::vector<std::int32_t>& faceOf) {
+  // Walked back along the kept walls, the dropped curves lie on the right.
+  const std::size_t first = lens.kept.front();
+  const std::size_t last = lens.kept.back();
+  std::optional<std::int32_t> beyond =
+      FaceBeyond(lens, plane, counted, curves, faceOf, static_cast<std::int32_t>(first / 2),
+                 SideFrom(plane, first), true);
+  if (!beyond) {
+    beyond = FaceBeyond(lens, plane, counted, curves, faceOf, static_cast<std::int32_t>(last / 2),
+                        SideTo(plane, last), false);
+  }
+  return beyond;
+}
+
+// Closes the lenses of the plane, pass after pass (a lens between curves
+// that a closed lens joined is found in the next); none when there are
+// none.
+std::optional<Closed> CloseLenses(const RingPlane& ring, const std::vector<bool>& counts,
+                                  const std::vector<std::int32_t>& faceOf,
+                                  const std::vector<WallCurves>& curves,
+                                  const std::vector<bool>& straight, double width) {
+  std::optional<Closed> closed;
+  for (;;) {
+    const RingPlane now = closed ? RingPlaneOf(closed->plane) : ring;
+    const std::vector<Lens> lenses =
+        LensFinder(now, closed ? closed->plane.counts : counts, faceOf,
+                   closed ? closed->curves : curves, straight, width)
+            .Find();
+    if (lenses.empty()) return closed;
+    if (!closed) {
+      closed = Closed{
+          {ring.vertices, ring.walls, ring.aroundStart, ring.around, counts, {}}, curves, {}};
+    }
+    for (const Lens& lens : lenses) CloseLens(lens, *closed);
+    const RingPlane shut = RingPlaneOf(closed->plane);
+    const Counted counted = CountedAround(shut, closed->plane.counts);
+    for (const Lens& lens : lenses) {
+      const std::optional<std::int32_t> beyond =
+          FaceBeyond(lens, shut, counted, closed->curves, faceOf);
+      if (beyond && *beyond != lens.face) closed->fillOf.emplace_back(lens.face, *beyond);
+    }
+  }
+}
+
 }  // namespace
 
 void WallCurves::Add(std::int32_t curve) {
@@ -563,18 +1163,27 @@ bool WallCurves::Has(std::int32_t curve) const {
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,
-                                       const std::vector<bool>& straight) {
+                                       const std::vector<bool>& straight, double joinDistance) {
   const RingPlane ring = RingPlaneOf(plane);
-  const std::vector<WallCurves> kept =
-      WithoutLoose(curves, LooseLines(ring, counts, faceOf, curves, straight));
-  std::optional<Opening> opened = OpenOnce(ring, counts, faceOf, kept, straight);
-  if (!opened) return std::nullopt;
+  std::optional<Closed> closed =
+      CloseLenses(ring, counts, faceOf, curves, straight, LENS_WIDTH * joinDistance);
+  const RingPlane start = closed ? RingPlaneOf(closed->plane) : ring;
+  const std::vector<bool>& startCounts = closed ? closed->plane.counts : counts;
+  const std::vector<WallCurves>& startCurves = closed ? closed->curves : curves;
+  const std::vector<WallCurves> kept = WithoutLoose(
+      startCurves, LooseLines(start, startCounts, faceOf, startCurves, straight));
+  std::optional<Opening> opened = OpenOnce(start, startCounts, faceOf, kept, straight);
+  if (!opened) {
+    if (!closed) return std::nullopt;
+    opened = Opening{std::move(closed->plane), kept};
+  }
   // Curves that ran on together where another parted from them are a chain
   // of their own now. Each pass leaves fewer curves together along walls.
   while (std::optional<Opening> next = OpenOnce(RingPlaneOf(opened->plane), opened->plane.counts,
                                                 faceOf, opened->curves, straight)) {
     opened = std::move(next);
   }
+  if (closed) opened->plane.fillOf = std::move(closed->fillOf);
   return std::move(opened->plane);
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "faces/plane/Subdivision.h"
@@ -33,11 +34,16 @@ struct OpenedPlane {
   std::vector<std::size_t> aroundStart;
   std::vector<std::int32_t> around;
   std::vector<bool> counts;
+  // Faces (by the numbers faces belong to) that no counted wall borders
+  // any more, each with the face whose fill it takes: a face listed later
+  // (taken last), never one listed before.
+  std::vector<std::pair<std::int32_t, std::int32_t>> fillOf;
 };
 
 // Takes a plane, the walls that count, the face each face belongs to once
-// only those walls cut the plane, the curves along each wall, and whether
-// each curve (by number) is a straight line.
+// only those walls cut the plane, the curves along each wall, whether each
+// curve (by number) is a straight line, and the distance within which ends
+// were joined.
 // A circle touching a line or another circle from one side comes within the
 // snapping distance of it near the point they touch, and there both run
 // along the same walls: the face between them is pinched to nothing, and
@@ -65,9 +71,27 @@ struct OpenedPlane {
 // (a line touching the figure from outside) belongs to no ring: it counts
 // as no curve along the walls it shares, so it neither joins a chain nor
 // holds curves that part at its two ends in different groups together.
+// Where curves that touch part only slowly (a circle almost as large as
+// the one it touches from inside), their chords meet, part by a rounding
+// and meet again along the stretch: first each face pinched between two
+// groups of curves that meet at both its ends and go on beyond them,
+// never more than a few joining distances wide (a lens), is closed: the
+// walls of one side no longer count, those of the other carry both
+// groups' curves, and the face takes the fill of the face between the two
+// groups where they part beyond it (fillOf). Its curves then run along one
+// chain. Curves that part at one end of a chain but go on along one wall at
+// the other are copied apart all the same, their copies sharing their twin
+// of the end where they go on together; two neighbouring groups with
+// different faces between them at the two ends, one of them several curves
+// parting together, share their twin of the chain's start (the point of
+// touch) instead of one copy, so that those curves are opened farther on.
+// A straight line parting from a chain on one side at one end and on the
+// other at the other crosses it: the rest run on along the chain without
+// it. A straight line may go on as another one along two curves touching
+// (a corner there).
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,
-                                       const std::vector<bool>& straight);
+                                       const std::vector<bool>& straight, double joinDistance);
 
 }  // namespace kanvo4::faces

@@ -82,22 +82,45 @@ std::vector<std::size_t> NextSides(const Sides& sides, const RingAround& ring) {
 
 bool LessPlace(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
+// Twice the area the ring encloses, counter-clockwise positive, measured
+// from `origin`.
+double RingArea(const Sides& sides, const std::vector<std::size_t>& ring, const Vec2& origin) {
+  const std::vector<Vec2>& at = sides.plane.vertices;
+  double area = 0.0;
+  for (const std::size_t side : ring) {
+    const Vec2& a = at[static_cast<std::size_t>(sides.From(side))];
+    const Vec2& b = at[static_cast<std::size_t>(sides.To(side))];
+    area += (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+  }
+  return area;
+}
+
 // A simple ring turns counter-clockwise when it turns left at its least
 // corner: both neighbours lie beyond it, so they cannot lie in line with it.
+// Where curves running together were parted, the ring may run along their
+// copies, which lie on one another, out and back (the face between them
+// reaches into the gap of no width between the copies): where it passes its
+// least corner twice, or turns there in line, its area tells.
 bool CounterClockwise(const Sides& sides, const std::vector<std::size_t>& ring) {
   const std::vector<Vec2>& at = sides.plane.vertices;
   std::size_t least = 0;
+  std::size_t twice = 0;
   for (std::size_t k = 1; k < ring.size(); ++k) {
-    if (LessPlace(at[static_cast<std::size_t>(sides.From(ring[k]))],
-                  at[static_cast<std::size_t>(sides.From(ring[least]))])) {
+    const Vec2& here = at[static_cast<std::size_t>(sides.From(ring[k]))];
+    const Vec2& best = at[static_cast<std::size_t>(sides.From(ring[least]))];
+    if (LessPlace(here, best)) {
       least = k;
+      twice = 0;
+    } else if (here.x == best.x && here.y == best.y) {
+      ++twice;
     }
   }
   const std::size_t before = ring[(least + ring.size() - 1) % ring.size()];
   const std::size_t after = ring[least];
-  return Orientation(at[static_cast<std::size_t>(sides.From(before))],
-                     at[static_cast<std::size_t>(sides.From(after))],
-                     at[static_cast<std::size_t>(sides.To(after))]) > 0;
+  const Vec2& corner = at[static_cast<std::size_t>(sides.From(after))];
+  const int turn = Orientation(at[static_cast<std::size_t>(sides.From(before))], corner,
+                               at[static_cast<std::size_t>(sides.To(after))]);
+  return turn == 0 || twice > 0 ? RingArea(sides, ring, corner) > 0.0 : turn > 0;
 }
 
 // Follows every face's boundary and splits it into simple rings where it

@@ -25,7 +25,9 @@ struct RingPlane {
 // vertex, and walls with the same face on both sides (tails, stray lines,
 // bridges from a ring to a hole) in no ring; a face is filled when an odd
 // number of faces' outer rings enclose it. Linear in the walls, but for the
-// exact orientation of each ring.
+// exact orientation of each ring. Vertices may lie on one another (the
+// copies of walls that pinches were opened into): a ring that passes its
+// least corner twice, or turns there in line, is oriented by its area.
 std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>& counts,
                                 const std::vector<std::int32_t>& faceOf, std::int32_t faceCount);
 

@@ -1,6 +1,9 @@
 #include "support/FigureCorpusTouches.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "support/CorpusShapes.h"
@@ -38,11 +41,13 @@ Point Inner(const Quarter& q, double radius) {
 
 // A line tangent there, and the plate's side: the inner circle parts from
 // the larger one and the line first, where it is the smaller one, and the
-// larger one and the line part a little farther on.
+// larger one and the line part a little farther on. Of radius 45 it runs
+// along the larger one much longer: the plate's side parts from the two
+// circles first there.
 void LinesThroughTheTouch(Figures& figures) {
   for (const Quarter& q : kQuarters) {
     const Point along{-q.inward.y * 50, q.inward.x * 50};
-    for (const double radius : {20.0, 5.0}) {
+    for (const double radius : {20.0, 5.0, 45.0}) {
       CorpusText line;
       line.Circle({50, 50}, 50);
       line.Circle(Inner(q, radius), radius);
@@ -114,6 +119,139 @@ void LineOutsideTouchesInside(Figures& figures) {
   }
 }
 
+// A circle of radius 45 touching one of radius 50 from inside, turned by a
+// 3-4-5 angle: touching at (30, 40), where the way out is (3, 4) / 5 and
+// the tangent (-4, 3) / 5. Their chords run within the joining distance of
+// one another along much of a unit, meeting, parting and meeting again.
+struct Turned {
+  static constexpr Point kTouch{30, 40};
+
+  // The point `out` outwards from the touch and `along` along the tangent:
+  // whole numbers for steps in fives.
+  static Point At(double out, double along) {
+    return {kTouch.x + 3 * out / 5 - 4 * along / 5, kTouch.y + 4 * out / 5 + 3 * along / 5};
+  }
+
+  static CorpusText Circles() {
+    CorpusText text;
+    text.Circle({0, 0}, 50);
+    text.Circle({3, 4}, 45);
+    return text;
+  }
+};
+
+void LargeCircleTouchingInside(Figures& figures) {
+  const std::string name = "circle-45-touching-50-inside";
+  for (const char* argument : {"", "/W4", "/W8"}) Add(figures, name, Turned::Circles(), argument);
+  // Lines through the touch, or ending there from either side, at several
+  // angles: the line's steps out and along the tangent, and its name (by
+  // its angle to the way out, in degrees).
+  struct Way {
+    const char* name;
+    double out;
+    double along;
+    bool through;
+    bool fromOutside;
+    bool fromInside;
+  };
+  constexpr Way kWays[] = {
+      {"tangent", 0, 30, true, true, false},   {"radial", 25, 0, true, true, true},
+      {"at-45", 20, 20, true, false, false},   {"at-27", 20, -10, false, false, true},
+      {"at-72", 10, -30, true, false, false},
+  };
+  for (const Way& way : kWays) {
+    const Point out = Turned::At(way.out, way.along);
+    const Point in = Turned::At(-way.out, -way.along);
+    const std::string tail = std::string("-") + way.name;
+    for (const char* argument : {"", "/W4"}) {
+      if (way.through) {
+        CorpusText text = Turned::Circles();
+        text.Line(in, out);
+        Add(figures, "line-through" + tail + "-at-" + name, text, argument);
+      }
+      if (way.fromOutside) {
+        CorpusText text = Turned::Circles();
+        text.Line(Turned::kTouch, out);
+        Add(figures, "line-from-outside" + tail + "-ending-at-" + name, text, argument);
+      }
+      if (way.fromInside) {
+        CorpusText text = Turned::Circles();
+        text.Line(in, Turned::kTouch);
+        Add(figures, "line-from-inside" + tail + "-ending-at-" + name, text, argument);
+      }
+    }
+  }
+  // A plate whose side is tangent there.
+  CorpusText plate = Turned::Circles();
+  plate.Polygon({Turned::At(0, 60), Turned::At(-120, 60), Turned::At(-120, -60),
+                 Turned::At(0, -60)});
+  for (const char* argument : {"", "/W4", "/W8"}) {
+    Add(figures, "plate-side-at-" + name, plate, argument);
+  }
+  // Triangles with a corner at the touch, outside the circles (their sides
+  // 10 degrees off the tangent, one of them along the circles for a
+  // stretch) and inside (30 degrees).
+  for (const auto& [place, degrees, sign] :
+       {std::tuple{"outside", 10.0, 1.0}, std::tuple{"inside", 30.0, -1.0}}) {
+    const double out = sign * 20 * std::sin(degrees * std::numbers::pi / 180);
+    const double along = 20 * std::cos(degrees * std::numbers::pi / 180);
+    CorpusText text = Turned::Circles();
+    text.Polygon({Turned::kTouch, Turned::At(out, along), Turned::At(out, -along)});
+    for (const char* argument : {"", "/W4"}) {
+      Add(figures, std::string("triangle-") + place + "-cornered-at-" + name, text, argument);
+    }
+  }
+}
+
+// Other large circles touching inside: 52 in 65 turned by a 5-12-13 angle,
+// 153 in 170 by an 8-15-17 angle, with a tangent line and a plate's side;
+// and 47 and 46 in 50 on the axes, a line crossing both at the touch
+// (along the circles for a wall, from outside them to inside).
+void OtherLargeTouches(Figures& figures) {
+  {
+    CorpusText line;
+    line.Circle({0, 0}, 65);
+    line.Circle({5, 12}, 52);
+    line.Line({25 - 36, 60 + 15}, {25 + 36, 60 - 15});
+    Add(figures, "line-at-circle-52-touching-65-inside", line);
+    CorpusText plate;
+    plate.Circle({0, 0}, 65);
+    plate.Circle({5, 12}, 52);
+    plate.Polygon({{25 - 72, 60 + 30}, {25 - 72 - 60, 60 - 144 + 30},
+                   {25 + 72 - 60, 60 - 144 - 30}, {25 + 72, 60 - 30}});
+    Add(figures, "plate-side-at-circle-52-touching-65-inside", plate);
+  }
+  {
+    CorpusText line;
+    line.Circle({0, 0}, 170);
+    line.Circle({8, 15}, 153);
+    line.Line({80 + 90, 150 - 48}, {80, 150});
+    Add(figures, "line-ending-at-circle-153-touching-170-inside", line, "/W2");
+    CorpusText plate;
+    plate.Circle({0, 0}, 170);
+    plate.Circle({8, 15}, 153);
+    plate.Polygon({{80 - 180, 150 + 96}, {80 - 180 - 192, 150 + 96 - 360},
+                   {80 + 180 - 192, 150 - 96 - 360}, {80 + 180, 150 - 96}});
+    Add(figures, "plate-side-at-circle-153-touching-170-inside", plate, "/W2");
+  }
+  // Three steps along the tangent for one out.
+  const double step = 30 / std::sqrt(10.0);
+  CorpusText across47;
+  across47.Circle({0, 0}, 50);
+  across47.Circle({0, 3}, 47);
+  across47.Line({-3 * step, 50 - step}, {3 * step, 50 + step});
+  for (const char* argument : {"", "/W3"}) {
+    Add(figures, "line-across-circle-47-touching-50-inside", across47, argument);
+  }
+  CorpusText across46;
+  across46.Circle({0, 0}, 50);
+  across46.Circle({4, 0}, 46);
+  across46.Line({50 - step, 3 * step}, {50 + step, -3 * step});
+  for (const char* argument : {"/W3", "/W4"}) {
+    Add(figures, "line-across-circle-46-touching-50-inside", across46, argument);
+  }
+}
+
 }  // namespace
 
 void AddTouchFigures(std::vector<CorpusFigure>& figures) {
@@ -121,6 +259,8 @@ void AddTouchFigures(std::vector<CorpusFigure>& figures) {
   ThreeTouching(figures);
   TouchesOffTheAxes(figures);
   LineOutsideTouchesInside(figures);
+  LargeCircleTouchingInside(figures);
+  OtherLargeTouches(figures);
 }
 
 }  // namespace kanvo4::test

@@ -108,5 +108,37 @@ TEST_P(RingParityCases, FillsByTheFacesOuterRings) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RingParityCases, testing::ValuesIn(RING_CASES), test::CaseName());
 
+// A plane given by hand: the walls (face 1 on their left, face 0 on their
+// right) in the order their ring runs, the walls around each vertex
+// counter-clockwise. Gives the fill of face 1.
+bool FilledBetween(const std::vector<Vec2>& vertices,
+                   const std::vector<std::array<std::int32_t, 2>>& ends,
+                   const std::vector<std::vector<std::int32_t>>& aroundEach) {
+  std::vector<Wall> walls;
+  for (const auto& [from, to] : ends) walls.push_back({1, 0, from, to});
+  std::vector<std::size_t> aroundStart{0};
+  std::vector<std::int32_t> around;
+  for (const std::vector<std::int32_t>& list : aroundEach) {
+    around.insert(around.end(), list.begin(), list.end());
+    aroundStart.push_back(around.size());
+  }
+  const std::vector<bool> filled = FilledByRings({vertices, walls, aroundStart, around},
+                                                 std::vector<bool>(walls.size(), true), {0, 1}, 2);
+  EXPECT_FALSE(filled[0]);
+  return filled[1];
+}
+
+// Touching curves parted up to their point of touch leave the face beside
+// them a gap of no width up to there: its ring runs out to the point and
+// back along the copies of one wall, and there, left of all, it turns in
+// line. The square with such a spike is filled.
+TEST(RingParity, ARingRunningOutAndBackToItsLeastCornerIsOuter) {
+  // The spike from (0, 5) to (-2, 5) and back to a copy of (0, 5).
+  const std::vector<Vec2> vertices{{0, 0}, {10, 0}, {10, 10}, {0, 10},
+                                   {0, 5}, {-2, 5}, {0, 5}};
+  EXPECT_TRUE(FilledBetween(vertices, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 0}},
+                            {{0, 6}, {1, 0}, {2, 1}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}));
+}
+
 }  // namespace
 }  // namespace kanvo4::faces
