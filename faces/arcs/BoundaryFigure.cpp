@@ -1,5 +1,6 @@
 #include "faces/arcs/BoundaryFigure.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -62,8 +63,9 @@ class LineChains {
       }
       taken_[w] = true;
       const Wall& wall = in_.plane.walls[w];
-      const Vec2& a = Far(w, wall.toVertex, wall.fromVertex);
-      const Vec2& b = Far(w, wall.fromVertex, wall.toVertex);
+      std::vector<std::int32_t> common = StraightOrigins(w);
+      const Vec2& a = Far(w, wall.toVertex, wall.fromVertex, common);
+      const Vec2& b = Far(w, wall.fromVertex, wall.toVertex, common);
       figure.edges.emplace_back(a.x, a.y, b.x, b.y);
     }
   }
@@ -91,33 +93,51 @@ class LineChains {
     return std::nullopt;
   }
 
-  // Whether two walls meeting at `vertex` lie on one line: one drawn line
-  // runs along both (its crossings lie a rounding off it), or, where lines
-  // are not traced, the three points lie on one line exactly.
-  bool OneLine(std::size_t w, std::size_t next, const Vec2& behind, const Vec2& vertex,
-               const Vec2& ahead) const {
+  // The drawn lines that run along a wall.
+  std::vector<std::int32_t> StraightOrigins(std::size_t w) const {
+    std::vector<std::int32_t> origins;
     const WallOrigins& along = in_.along;
     if (along.origins.empty()) {
-      return Orientation(behind, vertex, ahead) == 0;
+      return origins;
     }
     for (std::size_t j = along.start[w]; j < along.start[w + 1]; ++j) {
-      const std::int32_t origin = along.origins[j];
-      const OriginRole& role = in_.roles[Index(origin)];
-      if (!role.encloses || !role.straight) {
-        continue;
-      }
-      for (std::size_t k = along.start[next]; k < along.start[next + 1]; ++k) {
-        if (along.origins[k] == origin) {
-          return true;
-        }
+      const OriginRole& role = in_.roles[Index(along.origins[j])];
+      if (role.encloses && role.straight) {
+        origins.push_back(along.origins[j]);
       }
     }
-    return false;
+    return origins;
+  }
+
+  // Whether the chain goes on straight through `vertex` onto `next`: one
+  // drawn line runs along every wall of it (its crossings lie a rounding
+  // off it), or, where lines are not traced, the three points lie on one
+  // line exactly. A chain that changes from one drawn line to another
+  // where they run together would cut a corner. `common` keeps the lines
+  // along the whole chain.
+  bool OneLine(std::size_t next, const Vec2& behind, const Vec2& vertex, const Vec2& ahead,
+               std::vector<std::int32_t>& common) const {
+    if (in_.along.origins.empty()) {
+      return Orientation(behind, vertex, ahead) == 0;
+    }
+    const std::vector<std::int32_t> there = StraightOrigins(next);
+    std::vector<std::int32_t> kept;
+    for (const std::int32_t origin : common) {
+      if (std::find(there.begin(), there.end(), origin) != there.end()) {
+        kept.push_back(origin);
+      }
+    }
+    if (kept.empty()) {
+      return false;
+    }
+    common = std::move(kept);
+    return true;
   }
 
   // Follows the line from wall w through `vertex` (w's end away from
   // `behind`) as far as it goes straight on through meetings of two.
-  const Vec2& Far(std::size_t w, std::int32_t behind, std::int32_t vertex) {
+  const Vec2& Far(std::size_t w, std::int32_t behind, std::int32_t vertex,
+                  std::vector<std::int32_t>& common) {
     const std::vector<Vec2>& at = in_.plane.vertices;
     for (;;) {
       const std::optional<std::size_t> next = NextWall(vertex, w);
@@ -125,7 +145,7 @@ class LineChains {
         return at[Index(vertex)];
       }
       const std::int32_t ahead = Other(in_.plane.walls[*next], vertex);
-      if (!OneLine(w, *next, at[Index(behind)], at[Index(vertex)], at[Index(ahead)])) {
+      if (!OneLine(*next, at[Index(behind)], at[Index(vertex)], at[Index(ahead)], common)) {
         return at[Index(vertex)];
       }
       taken_[*next] = true;

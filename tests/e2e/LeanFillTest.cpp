@@ -144,5 +144,23 @@ TEST_F(LeanFill, ArcsOfOneCircleInARowAreCutAsArcsApart) {
   EXPECT_EQ(Fill(outer + inner + other + chord, {"/W7"}), Fill(outer + other + inner + chord, {"/W7"}));
 }
 
+// A line starting a rounding beside a square's corner, within the joining
+// distance of both sides near it, runs along each for a stretch. The
+// boundary's lines are joined only along one drawn line, so they do not
+// turn from the line onto the square's side and cut the square's corner
+// off (they did: the fill stopped at the diagonal from (18, 0)).
+TEST_F(LeanFill, BoundaryLinesDoNotTurnFromOneDrawnLineOntoAnother) {
+  EXPECT_EQ(Fill("ci 10 10 5.5 150 135 10 0\r\n12 0 18 0\r\n18 0 18 6\r\n18 6 12 6\r\n"
+                 "12 6 12 0\r\n18.00008 5.99992 3 8\r\n"),
+            "lc10 255\r\n"
+            "sc 10.000000 10.000000 5.500000 10.000000 0.000000 3.181614 0.941726 5\r\n"
+            "sc 10.000000 10.000000 5.500000 10.000000 0.000000 4.123340 1.505346 5\r\n"
+            "sc 10.000000 10.000000 5.500000 10.000000 0.000000 5.628687 0.471663 5\r\n"
+            "sl 4.504404 7.799410 6.944364 -35.730829 14.363443 -23.481879\r\n"
+            "sl 4.504404 7.799410 14.363443 -23.481879 15.408321 0.000000\r\n"
+            "sl 4.504404 7.799410 15.408321 0.000000 18.000080 5.999920\r\n"
+            "sl 15.408321 0.000000 18.000000 0.000000 18.000080 5.999920\r\n");
+}
+
 }  // namespace
 }  // namespace kanvo4
