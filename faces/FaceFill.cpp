@@ -13,6 +13,7 @@
 
 #include "faces/arcs/BoundaryFigure.h"
 #include "faces/arcs/ChordPieces.h"
+#include "faces/arcs/ClearCircles.h"
 #include "faces/arcs/CircleSlots.h"
 #include "faces/FaceRecords.h"
 #include "faces/rings/BoundaryWalls.h"
@@ -98,9 +99,46 @@ struct Layout {
   std::vector<faces::PieceOrigins> pieces;
 };
 
+double SquaredDistance(const Vec2& a, const Vec2& b) {
+  const double dx = a.x - b.x;
+  const double dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
+// The side of a clear circle's apex polygon through a piece's first end
+// stands for its chord, in the chord's direction: the circle's centre lies
+// on the same side of both.
+Segment ApexSide(const std::vector<Edge>& edges, const std::vector<std::int32_t>& chordOf,
+                 const std::vector<std::optional<Vec2>>& apexes, std::size_t p,
+                 std::size_t before) {
+  const auto k = static_cast<std::size_t>(chordOf[p]);
+  const Edge& previous = edges[static_cast<std::size_t>(chordOf[before])];
+  // The end nearer the chord before is the one they share (the first
+  // piece's, a rounding off the last piece's).
+  const auto nearer = [&previous](const Vec2& end) {
+    return std::min(SquaredDistance(end, previous.start), SquaredDistance(end, previous.end));
+  };
+  const bool fromBefore = nearer(edges[k].start) <= nearer(edges[k].end);
+  const Vec2& a = *apexes[before];
+  const Vec2& b = *apexes[p];
+  return fromBefore ? Segment{a, b, static_cast<std::int32_t>(k)}
+                    : Segment{b, a, static_cast<std::int32_t>(k)};
+}
+
+std::vector<std::int32_t> ChordsOf(const std::vector<std::int32_t>& pieceOf, std::size_t pieces) {
+  std::vector<std::int32_t> chordOf(pieces, NO_ORIGIN);
+  for (std::size_t k = 0; k < pieceOf.size(); ++k) {
+    if (pieceOf[k] != NO_PIECE) {
+      chordOf[static_cast<std::size_t>(pieceOf[k])] = static_cast<std::int32_t>(k);
+    }
+  }
+  return chordOf;
+}
+
 Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
               const std::vector<std::int32_t>& pieceOf,
-              const std::vector<std::optional<Vec2>>& apexes) {
+              const std::vector<std::optional<Vec2>>& apexes,
+              const std::vector<std::int32_t>& clearBefore) {
   Layout layout;
   const bool anyPieces = !apexes.empty();
   layout.segments.reserve(edges.size());
@@ -108,6 +146,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
   layout.chordPiece = pieceOf;
   layout.pieces.resize(apexes.size());
   const std::vector<std::int32_t> circles = CircleNumbers(arcs);
+  std::vector<std::int32_t> chordOf;
   for (std::size_t k = 0; k < edges.size(); ++k) {
     layout.segments.push_back(
         {Plain(edges[k].start), Plain(edges[k].end), static_cast<std::int32_t>(k)});
@@ -124,6 +163,14 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
     const auto p = static_cast<std::size_t>(pieceOf[k]);
     layout.pieces[p].chord = static_cast<std::int32_t>(k);
     layout.roles[k].curve = circles[p];
+    if (clearBefore[p] != NO_PIECE) {
+      if (chordOf.empty()) {
+        chordOf = ChordsOf(pieceOf, arcs.size());
+      }
+      layout.segments[k] =
+          ApexSide(edges, chordOf, apexes, p, static_cast<std::size_t>(clearBefore[p]));
+      continue;
+    }
     if (!apexes[p]) {
       continue;
     }
@@ -181,13 +228,61 @@ struct Attempt {
   std::vector<faces::PieceOrigins> pieces;
 };
 
+// Clear circles whose discs are filled: the fill inside their apex
+// polygons is their chord polygons' instead, triangulated apart (nothing
+// else lies there).
+class FilledDiscs {
+ public:
+  explicit FilledDiscs(const faces::FilledArea& area) : area_(area) {}
+
+  // The chord of a disc's piece, whose origin k runs along the apex polygon.
+  void Add(std::size_t k, const Edge& chord) {
+    const faces::Subdivision& plane = area_.plane;
+    if (k + 1 >= plane.runStart.size() || plane.runStart[k] == plane.runStart[k + 1]) {
+      return;
+    }
+    const faces::Run& run = plane.runs[plane.runStart[k]];
+    const faces::Wall& wall = plane.walls[static_cast<std::size_t>(run.wall)];
+    const bool left = (area_.borders[k] == faces::Border::FILL_LEFT) == run.forward;
+    inside_.insert(left ? wall.leftFace : wall.rightFace);
+    chords_.push_back({Plain(chord.start), Plain(chord.end),
+                       static_cast<std::int32_t>(chords_.size())});
+  }
+
+  bool Inside(std::size_t face) const {
+    return !inside_.empty() && inside_.count(static_cast<std::int32_t>(face)) != 0;
+  }
+
+  void AddTriangles(std::vector<std::array<Vec2, 3>>& triangles) const {
+    if (chords_.empty()) {
+      return;
+    }
+    const auto count = static_cast<std::int32_t>(chords_.size());
+    const faces::Subdivision polygons =
+        faces::Subdivide(chords_, count, std::vector<bool>(chords_.size(), false),
+                         FACE_SNAP_DISTANCE);
+    for (std::size_t t = 0; t < polygons.triangles.size(); ++t) {
+      if (polygons.triangleFaces[t] != 0) {
+        triangles.push_back(polygons.triangles[t]);
+      }
+    }
+  }
+
+ private:
+  const faces::FilledArea& area_;
+  std::set<std::int32_t> inside_;
+  std::vector<Segment> chords_;
+};
+
 // One triangulation of lines, chords and tangents: the area on the chords
 // decides each piece; where tangents replace a chord, the triangle between
 // them is left out of the fill.
-Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs) {
-  const std::vector<std::int32_t> pieceOf = faces::ChordPieces(edges, arcs);
-  const std::vector<std::optional<Vec2>> apexes = Apexes(arcs);
-  Layout layout = LayOut(edges, arcs, pieceOf, apexes);
+Attempt FillWith(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
+                 const std::vector<std::int32_t>& pieceOf,
+                 const std::vector<std::optional<Vec2>>& apexes, const faces::ClearPieces& clear,
+                 std::vector<std::size_t>& filledAround) {
+  const std::vector<std::int32_t>& clearBefore = clear.before;
+  Layout layout = LayOut(edges, arcs, pieceOf, apexes, clearBefore);
   Attempt attempt;
   attempt.area = faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
   const faces::FilledArea& area = attempt.area;
@@ -200,6 +295,7 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
   attempt.fills.resize(arcs.size());
   attempt.unclear.assign(arcs.size(), false);
   std::vector<bool> cutOut(area.plane.triangles.size(), false);
+  FilledDiscs discs(area);
   for (std::size_t p = 0; p < arcs.size(); ++p) {
     const std::int32_t chord = layout.pieces[p].chord;
     if (chord == NO_ORIGIN) {
@@ -207,7 +303,13 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
     }
     const auto k = static_cast<std::size_t>(chord);
     PieceFill fill = faces::DecidePiece(edges[k], arcs[p], area.borders[k], apexes[p]);
-    if (corners[p] == faces::NO_TRIANGLE) {
+    if (clearBefore[p] != NO_PIECE) {
+      if (fill.kind == PieceFill::Kind::SEGMENT && clear.hollow[p]) {
+        discs.Add(k, edges[k]);
+      } else if (fill.kind == PieceFill::Kind::SEGMENT) {
+        filledAround.push_back(p);
+      }
+    } else if (corners[p] == faces::NO_TRIANGLE) {
       attempt.unclear[p] = apexes[p].has_value();
       if (fill.kind == PieceFill::Kind::TANGENTS) {
         fill = PieceFill();
@@ -218,13 +320,39 @@ Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
     attempt.fills[p] = fill;
   }
   for (std::size_t t = 0; t < area.plane.triangles.size(); ++t) {
-    if (area.filled[static_cast<std::size_t>(area.plane.triangleFaces[t])] && !cutOut[t]) {
+    const auto face = static_cast<std::size_t>(area.plane.triangleFaces[t]);
+    if (area.filled[face] && !cutOut[t] && !discs.Inside(face)) {
       attempt.triangles.push_back(area.plane.triangles[t]);
     }
   }
+  discs.AddTriangles(attempt.triangles);
   attempt.pieces = std::move(layout.pieces);
   attempt.roles = std::move(layout.roles);
   return attempt;
+}
+
+// A clear circle whose disc is filled around content of its own is not
+// clear after all: its chords part the content's surroundings from the
+// ring of its tangents. The plane is cut again with its chords and
+// tangents, which leaves the fill of every other face as it was.
+Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs) {
+  const std::vector<std::int32_t> pieceOf = faces::ChordPieces(edges, arcs);
+  const std::vector<std::optional<Vec2>> apexes = Apexes(arcs);
+  faces::ClearPieces clear = faces::ClearCircles(edges, arcs, pieceOf, apexes);
+  std::vector<std::size_t> filledAround;
+  Attempt attempt = FillWith(edges, arcs, pieceOf, apexes, clear, filledAround);
+  if (filledAround.empty()) {
+    return attempt;
+  }
+  for (const std::size_t p : filledAround) {
+    for (std::int32_t q = clear.before[p]; q != NO_PIECE;) {
+      const std::int32_t next = clear.before[static_cast<std::size_t>(q)];
+      clear.before[static_cast<std::size_t>(q)] = NO_PIECE;
+      q = next;
+    }
+  }
+  filledAround.clear();
+  return FillWith(edges, arcs, pieceOf, apexes, clear, filledAround);
 }
 
 // A figure's pieces cut finer, round after round, until their triangles

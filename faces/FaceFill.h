@@ -38,7 +38,11 @@ struct FaceFillResult {
 // cut into FACE_REFINEMENT_PARTS finer pieces (their records in its place),
 // round after round, until its tangents lie within FACE_SNAP_DISTANCE of its
 // chord (arc and chord are then one line); FACE_REFINEMENTS rounds reach
-// that for any radius within FACE_MAX_COORDINATE.
+// that for any radius within FACE_MAX_COORDINATE. A whole circle with its
+// ring to itself (faces/arcs/ClearCircles.h) cuts the plane by the polygon
+// of its tangents alone: its pieces are clear from the start, and the
+// triangles around it meet that polygon's corners only; a disc filled
+// inside it is its chords' polygon, triangulated apart.
 // None when any number is not finite or a coordinate or radius exceeds
 // FACE_MAX_COORDINATE in size.
 std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,

@@ -76,10 +76,12 @@ TEST_F(LeanFill, ALeaderLineToAHoleAddsNothing) {
 
 // The inner circle's tangents would cross the outer circle at quarters:
 // both are cut in halves, whose tangents and chords stay apart
-// (8 / cos 22.5 < 10 cos 22.5).
+// (8 / cos 22.5 < 10 cos 22.5). The inner circle then stands alone in its
+// ring, so the triangles run from the outer chords to its tangents' apexes
+// alone: two a piece.
 TEST_F(LeanFill, AConcentricRingIsCutInHalves) {
   const std::string ring = Fill("ci 0 0 10\r\nci 0 0 8\r\n");
-  EXPECT_EQ(Records(ring), 40u);
+  EXPECT_EQ(Records(ring), 32u);
   EXPECT_EQ(ring.substr(0, ring.find("sl ")),
             "lc10 255\r\n"
             "sc 0.000000 0.000000 10.000000 1.000000 0.000000 0.000000 0.785398 5\r\n"
@@ -98,7 +100,7 @@ TEST_F(LeanFill, AConcentricRingIsCutInHalves) {
             "sc 0.000000 0.000000 8.000000 1.000000 0.000000 3.926991 0.785398 -1\r\n"
             "sc 0.000000 0.000000 8.000000 1.000000 0.000000 4.712389 0.785398 -1\r\n"
             "sc 0.000000 0.000000 8.000000 1.000000 0.000000 5.497787 0.785398 -1\r\n");
-  EXPECT_NE(ring.find("sl -10.000000 0.000000 -8.000000 -3.313708 -8.000000 0.000000\r\n"),
+  EXPECT_NE(ring.find("sl -10.000000 0.000000 -8.000000 -3.313708 -8.000000 3.313708\r\n"),
             std::string::npos);
 }
 
