@@ -105,6 +105,16 @@ double SquaredDistance(const Vec2& a, const Vec2& b) {
   return dx * dx + dy * dy;
 }
 
+// Whether a chord starts at the end it shares with the chord before it
+// along a clear circle: the nearer one (the first piece's lies a rounding
+// off the last piece's).
+bool StartsFromBefore(const Edge& chord, const Edge& previous) {
+  const auto nearer = [&previous](const Vec2& end) {
+    return std::min(SquaredDistance(end, previous.start), SquaredDistance(end, previous.end));
+  };
+  return nearer(chord.start) <= nearer(chord.end);
+}
+
 // The side of a clear circle's apex polygon through a piece's first end
 // stands for its chord, in the chord's direction: the circle's centre lies
 // on the same side of both.
@@ -113,16 +123,10 @@ Segment ApexSide(const std::vector<Edge>& edges, const std::vector<std::int32_t>
                  std::size_t before) {
   const auto k = static_cast<std::size_t>(chordOf[p]);
   const Edge& previous = edges[static_cast<std::size_t>(chordOf[before])];
-  // The end nearer the chord before is the one they share (the first
-  // piece's, a rounding off the last piece's).
-  const auto nearer = [&previous](const Vec2& end) {
-    return std::min(SquaredDistance(end, previous.start), SquaredDistance(end, previous.end));
-  };
-  const bool fromBefore = nearer(edges[k].start) <= nearer(edges[k].end);
   const Vec2& a = *apexes[before];
   const Vec2& b = *apexes[p];
-  return fromBefore ? Segment{a, b, static_cast<std::int32_t>(k)}
-                    : Segment{b, a, static_cast<std::int32_t>(k)};
+  return StartsFromBefore(edges[k], previous) ? Segment{a, b, static_cast<std::int32_t>(k)}
+                                              : Segment{b, a, static_cast<std::int32_t>(k)};
 }
 
 std::vector<std::int32_t> ChordsOf(const std::vector<std::int32_t>& pieceOf, std::size_t pieces) {
@@ -229,24 +233,32 @@ struct Attempt {
 };
 
 // Clear circles whose discs are filled: the fill inside their apex
-// polygons is their chord polygons' instead, triangulated apart (nothing
-// else lies there).
+// polygons is their chord polygons' instead. Nothing else lies there, and
+// every triangulation of corners on one circle is as Delaunay as another,
+// so each polygon is cut in a zigzag from its first corner: no triangle
+// thinner than it must be, in time proportional to its corners.
 class FilledDiscs {
  public:
   explicit FilledDiscs(const faces::FilledArea& area) : area_(area) {}
 
-  // The chord of a disc's piece, whose origin k runs along the apex polygon.
-  void Add(std::size_t k, const Edge& chord) {
+  // A disc's piece, in order round it from its first, whose chord (origin
+  // k) runs along the apex polygon, and the chord's end it shares with the
+  // piece before. Gives false where the chord's walls were not traced.
+  bool Add(std::size_t k, bool first, const Vec2& corner) {
+    if (first) {
+      polygons_.emplace_back();
+    }
     const faces::Subdivision& plane = area_.plane;
-    if (k + 1 >= plane.runStart.size() || plane.runStart[k] == plane.runStart[k + 1]) {
-      return;
+    if (polygons_.empty() || k + 1 >= plane.runStart.size() ||
+        plane.runStart[k] == plane.runStart[k + 1]) {
+      return false;
     }
     const faces::Run& run = plane.runs[plane.runStart[k]];
     const faces::Wall& wall = plane.walls[static_cast<std::size_t>(run.wall)];
     const bool left = (area_.borders[k] == faces::Border::FILL_LEFT) == run.forward;
     inside_.insert(left ? wall.leftFace : wall.rightFace);
-    chords_.push_back({Plain(chord.start), Plain(chord.end),
-                       static_cast<std::int32_t>(chords_.size())});
+    polygons_.back().push_back(Plain(corner));
+    return true;
   }
 
   bool Inside(std::size_t face) const {
@@ -254,24 +266,40 @@ class FilledDiscs {
   }
 
   void AddTriangles(std::vector<std::array<Vec2, 3>>& triangles) const {
-    if (chords_.empty()) {
-      return;
-    }
-    const auto count = static_cast<std::int32_t>(chords_.size());
-    const faces::Subdivision polygons =
-        faces::Subdivide(chords_, count, std::vector<bool>(chords_.size(), false),
-                         FACE_SNAP_DISTANCE);
-    for (std::size_t t = 0; t < polygons.triangles.size(); ++t) {
-      if (polygons.triangleFaces[t] != 0) {
-        triangles.push_back(polygons.triangles[t]);
+    for (const std::vector<Vec2>& corners : polygons_) {
+      if (corners.size() < 3) {
+        continue;
+      }
+      std::size_t low = 0;
+      std::size_t high = corners.size() - 1;
+      bool fromLow = true;
+      while (high - low >= 2) {
+        if (fromLow) {
+          Add(triangles, corners[low], corners[low + 1], corners[high]);
+          ++low;
+        } else {
+          Add(triangles, corners[low], corners[high - 1], corners[high]);
+          --high;
+        }
+        fromLow = !fromLow;
       }
     }
   }
 
  private:
+  static void Add(std::vector<std::array<Vec2, 3>>& triangles, const Vec2& a, const Vec2& b,
+                  const Vec2& c) {
+    const int turn = faces::Orientation(a, b, c);
+    if (turn > 0) {
+      triangles.push_back({a, b, c});
+    } else if (turn < 0) {
+      triangles.push_back({a, c, b});
+    }
+  }
+
   const faces::FilledArea& area_;
   std::set<std::int32_t> inside_;
-  std::vector<Segment> chords_;
+  std::vector<std::vector<Vec2>> polygons_;
 };
 
 // One triangulation of lines, chords and tangents: the area on the chords
@@ -304,9 +332,11 @@ Attempt FillWith(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
     const auto k = static_cast<std::size_t>(chord);
     PieceFill fill = faces::DecidePiece(edges[k], arcs[p], area.borders[k], apexes[p]);
     if (clearBefore[p] != NO_PIECE) {
-      if (fill.kind == PieceFill::Kind::SEGMENT && clear.hollow[p]) {
-        discs.Add(k, edges[k]);
-      } else if (fill.kind == PieceFill::Kind::SEGMENT) {
+      const auto before = static_cast<std::size_t>(clearBefore[p]);
+      const Edge& previous = edges[static_cast<std::size_t>(layout.pieces[before].chord)];
+      const Vec2& corner = StartsFromBefore(edges[k], previous) ? edges[k].start : edges[k].end;
+      if (fill.kind == PieceFill::Kind::SEGMENT &&
+          !(clear.hollow[p] && discs.Add(k, before > p, corner))) {
         filledAround.push_back(p);
       }
     } else if (corners[p] == faces::NO_TRIANGLE) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <map>
 #include <tuple>
 
 #include "faces/arcs/ChordPieces.h"
@@ -70,9 +69,6 @@ class CandidateFinder {
         chordOf_[Index(pieceOf[k])] = static_cast<std::int32_t>(k);
       }
     }
-    for (const ArcRecord& piece : arcs) {
-      ++onCurve_[CurveKey(piece)];
-    }
   }
 
   const std::vector<std::int32_t>& ChordOf() const { return chordOf_; }
@@ -80,6 +76,10 @@ class CandidateFinder {
   std::vector<Candidate> Find() const {
     std::vector<Candidate> found;
     for (std::size_t p = 0; p < arcs_.size();) {
+      if (!Usable(p)) {
+        ++p;
+        continue;
+      }
       std::size_t last = p + 1;
       while (last < arcs_.size() && CurveKey(arcs_[last]) == CurveKey(arcs_[p]) &&
              Chained(last - 1, last)) {
@@ -94,6 +94,19 @@ class CandidateFinder {
   }
 
  private:
+  // How many pieces lie on the piece's curve; counted once asked.
+  std::size_t OnCurve(const ArcRecord& piece) const {
+    if (keys_.empty()) {
+      keys_.reserve(arcs_.size());
+      for (const ArcRecord& each : arcs_) {
+        keys_.push_back(CurveKey(each));
+      }
+      std::sort(keys_.begin(), keys_.end());
+    }
+    const auto [from, to] = std::equal_range(keys_.begin(), keys_.end(), CurveKey(piece));
+    return static_cast<std::size_t>(to - from);
+  }
+
   bool Usable(std::size_t p) const {
     return chordOf_[p] != NO_PIECE && apexes_[p].has_value() && !IsElliptic(arcs_[p]);
   }
@@ -108,7 +121,7 @@ class CandidateFinder {
   // radians by a pi of ten places), well within the joining distance.
   std::optional<Candidate> Whole(std::size_t first, std::size_t last) const {
     const std::size_t count = last - first;
-    if (count < 3 || !Usable(first) || onCurve_.at(CurveKey(arcs_[first])) != count) {
+    if (count < 3 || !Usable(first) || OnCurve(arcs_[first]) != count) {
       return std::nullopt;
     }
     double turned = 0.0;
@@ -156,7 +169,7 @@ class CandidateFinder {
   const std::vector<ArcRecord>& arcs_;
   const std::vector<std::optional<Vec2>>& apexes_;
   std::vector<std::int32_t> chordOf_;
-  std::map<decltype(CurveKey(ArcRecord())), std::size_t> onCurve_;
+  mutable std::vector<decltype(CurveKey(ArcRecord()))> keys_;
 };
 
 // Where a segment comes near a circle: not at all, inside its chords
@@ -334,6 +347,10 @@ ClearPieces ClearCircles(const std::vector<Edge>& edges, const std::vector<ArcRe
   ClearPieces clear;
   clear.before.assign(arcs.size(), NO_PIECE);
   clear.hollow.assign(arcs.size(), false);
+  if (std::none_of(apexes.begin(), apexes.end(),
+                   [](const std::optional<Vec2>& apex) { return apex.has_value(); })) {
+    return clear;
+  }
   const CandidateFinder finder(edges, arcs, pieceOf, apexes);
   std::vector<Candidate> circles = finder.Find();
   if (circles.empty()) {
