@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <set>
 #include <string>
@@ -464,13 +465,67 @@ std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRe
 // The fill of the boundary alone: the same area in fewer records. Kept
 // only where every wall of it borders the fill, which makes its area the
 // settled one's, and where it takes no more records.
+// Whether a circle piece's record fills the point: the segment between its
+// chord and arc, or the corner between its tangents and arc.
+bool InRecord(const ArcRecord& piece, const Vec2& point) {
+  const Edge& chord = piece.chord;
+  const int arcSide = faces::Orientation(chord.start, chord.end, piece.arcMid);
+  const double dx = point.x - piece.centre.x;
+  const double dy = point.y - piece.centre.y;
+  const bool inCircle = dx * dx + dy * dy < piece.radius * piece.radius;
+  if (arcSide == 0 || faces::Orientation(chord.start, chord.end, point) != arcSide) {
+    return false;
+  }
+  if (piece.fillCode == ARC_FILL_SEGMENT) {
+    return inCircle;
+  }
+  const std::optional<Vec2> apex = faces::TangentApex(piece);
+  return !inCircle && apex && faces::Orientation(chord.start, *apex, point) != arcSide &&
+         faces::Orientation(*apex, chord.end, point) != arcSide;
+}
+
+// Whether a triangle at a circle piece's end lies where the piece's record
+// fills. The boundary's parts end at angles read off the plane, a rounding
+// off the points they were cut at; where the joining moves such an end
+// onto a point beside it, the piece's walls leave the chord its record
+// fills up to, and a triangle between them covers the sliver twice.
+bool TrianglesOnRecords(const FaceFillResult& result) {
+  std::map<std::pair<double, double>, std::vector<std::size_t>> atEnd;
+  for (std::size_t p = 0; p < result.arcs.size(); ++p) {
+    const ArcRecord& piece = result.arcs[p];
+    if (!IsElliptic(piece)) {
+      for (const Vec2& end : {Plain(piece.chord.start), Plain(piece.chord.end)}) {
+        atEnd[{end.x, end.y}].push_back(p);
+      }
+    }
+  }
+  if (atEnd.empty()) {
+    return false;
+  }
+  for (const auto& t : result.triangles) {
+    const Vec2 centroid((t[0].x + t[1].x + t[2].x) / 3.0, (t[0].y + t[1].y + t[2].y) / 3.0);
+    for (const Vec2& corner : t) {
+      const auto found = atEnd.find({corner.x, corner.y});
+      if (found == atEnd.end()) {
+        continue;
+      }
+      for (const std::size_t p : found->second) {
+        if (InRecord(result.arcs[p], centroid)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 std::optional<FaceFillResult> LeanFill(Figure boundary, std::size_t records) {
   Settled lean = Settle(boundary.edges, boundary.arcs, FACE_LEAN_PARTS, FACE_LEAN_REFINEMENTS);
   if (!faces::OnlyBoundary(lean.attempt.sides)) {
     return std::nullopt;
   }
   FaceFillResult result = ResultOf(lean.Arcs(), lean.attempt);
-  if (RecordCount(result) > records) {
+  if (RecordCount(result) > records || TrianglesOnRecords(result)) {
     return std::nullopt;
   }
   return result;

@@ -994,6 +994,39 @@ void EndsAtTheJoiningDistance(Figures& figures) {
   AddEach(figures, "end-near-a-line-near-its-end-", found);
 }
 
+// The boundary's parts end a rounding off the points they were cut at: an
+// arc's part ending beside the end of the circle's part it crosses there,
+// moved onto it, left a triangle standing on the arc's segment record.
+void PartsEndingBesideACrossing(Figures& figures) {
+  const std::vector<Found> found = {
+      {{"ci 27.900067672149977 15.389622104636334 2.9286813567717536 165.72218044416203 "
+        "345.72218044416206 1 0",
+        "25.061849541121735 16.1119048264323 30.73828580317822 14.66733938284037",
+        "ci 19.494482967810967 13.32665734033078 5.983842694633668",
+        "ci 19.494482967810967 13.32665734033078 4.729611038725062",
+        "13.56814036395878 14.154205970857817 25.420825571663155 14.154205970857817",
+        "23.593859666046427 19.985319603446726 -6.556514161036535 22.78739186141744",
+        "0 27.933711583340155 47.787948195168035 27.933711583340155"},
+       "/W8"},
+  };
+  AddEach(figures, "parts-ending-beside-a-crossing-", found);
+}
+
+// Whole circles with their rings to themselves: their tangents' polygons
+// stand in for chords and tangents; discs filled inside them, with and
+// without lines and circles of their own.
+void ClearCircles(Figures& figures) {
+  const std::vector<Found> found = {
+      {{"ci 0 0 10", "ci 30 0 5", "ci 0 30 3", "ci 40 40 1 0 360 0.5 0"}, "/W2"},
+      {{"ci 0 0 10", "-3 0 3 0", "ci 40 40 1 0 360 0.5 0"}, "/W3"},
+      {{"ci 0 0 20", "ci 0 0 10", "ci 0 0 5", "-3 0 3 0"}, "/W3"},
+      {{"-20 -20 20 -20", "20 -20 20 20", "20 20 -20 20", "-20 20 -20 -20", "-20 15 20 15",
+        "ci 0 0 10", "ci 12 -12 3"},
+       "/W2"},
+  };
+  AddEach(figures, "clear-circles-", found);
+}
+
 std::vector<CorpusFigure> FigureCorpus() {
   Figures figures;
   RandomPolygons(figures);
@@ -1025,6 +1058,8 @@ std::vector<CorpusFigure> FigureCorpus() {
   AddTouchFigures(figures);
   ArcsInARowAndNeedles(figures);
   EndsAtTheJoiningDistance(figures);
+  PartsEndingBesideACrossing(figures);
+  ClearCircles(figures);
   return figures;
 }
 
