@@ -241,8 +241,10 @@ class CircleGrid {
          column <= std::floor((right.x + slack) / side_); column += 1.0) {
       const double x0 = std::max(left.x, column * side_);
       const double x1 = std::min(right.x, (column + 1.0) * side_);
-      const double y0 = YAt(left, right, x0);
-      const double y1 = YAt(left, right, x1);
+      // A vertical segment spans its whole height in its one column.
+      const bool vertical = !(right.x > left.x);
+      const double y0 = vertical ? left.y : YAt(left, right, x0);
+      const double y1 = vertical ? right.y : YAt(left, right, x1);
       const double low = std::min(y0, y1) - slack;
       const double high = std::max(y0, y1) + slack;
       for (double row = std::floor(low / side_); row <= std::floor(high / side_); row += 1.0) {
@@ -285,9 +287,6 @@ class CircleGrid {
   }
 
   static double YAt(const Vec2& left, const Vec2& right, double x) {
-    if (!(right.x > left.x)) {
-      return x <= left.x ? left.y : right.y;
-    }
     const double t = std::clamp((x - left.x) / (right.x - left.x), 0.0, 1.0);
     return left.y + t * (right.y - left.y);
   }
