@@ -45,7 +45,8 @@ std::optional<Vec2> SharedEnd(const Edge& a, const Edge& b) {
 // distance, so that the plane surely joins them.
 constexpr double CLOSING = 0.5 * FACE_SNAP_DISTANCE;
 
-// A circle's pieces, first to last, and the disc nothing else may enter.
+// A circle's pieces, first to last, and the ring nothing else may enter:
+// from `inner` to `reach` round its centre.
 struct Candidate {
   std::size_t first = 0;
   std::size_t last = 0;  // one past
