@@ -28,7 +28,6 @@
 #include "faces/arcs/TangentTriangles.h"
 #include "figure/ArcPieceRecord.h"
 #include "geometry/Figure.h"
-#include "geometry/Distances.h"
 
 namespace kanvo4 {
 
@@ -101,6 +100,12 @@ struct Layout {
   std::vector<faces::PieceOrigins> pieces;
 };
 
+double SquaredDistance(const Vec2& a, const Vec2& b) {
+  const double dx = a.x - b.x;
+  const double dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
 // Whether a chord starts at the end it shares with the chord before it
 // along a clear circle: the nearer one (the first piece's lies a rounding
 // off the last piece's).
@@ -123,6 +128,16 @@ Segment ApexSide(const std::vector<Edge>& edges, const std::vector<std::int32_t>
   const Vec2& b = *apexes[p];
   return StartsFromBefore(edges[k], previous) ? Segment{a, b, static_cast<std::int32_t>(k)}
                                               : Segment{b, a, static_cast<std::int32_t>(k)};
+}
+
+std::vector<std::int32_t> ChordsOf(const std::vector<std::int32_t>& pieceOf, std::size_t pieces) {
+  std::vector<std::int32_t> chordOf(pieces, NO_ORIGIN);
+  for (std::size_t k = 0; k < pieceOf.size(); ++k) {
+    if (pieceOf[k] != NO_PIECE) {
+      chordOf[static_cast<std::size_t>(pieceOf[k])] = static_cast<std::int32_t>(k);
+    }
+  }
+  return chordOf;
 }
 
 Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
@@ -155,7 +170,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
     layout.roles[k].curve = circles[p];
     if (clearBefore[p] != NO_PIECE) {
       if (chordOf.empty()) {
-        chordOf = faces::ChordOfEachPiece(pieceOf, arcs.size());
+        chordOf = ChordsOf(pieceOf, arcs.size());
       }
       layout.segments[k] =
           ApexSide(edges, chordOf, apexes, p, static_cast<std::size_t>(clearBefore[p]));

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "figure/ArcPieces.h"
-#include "geometry/Distances.h"
 
 namespace kanvo4::faces {
 
@@ -188,6 +187,12 @@ PieceStep StepOf(const SettledPlane& in, const Run& run, bool alongPiece) {
       break;
   }
   return step;
+}
+
+double SquaredDistance(const Vec2& a, const Vec2& b) {
+  const double dx = a.x - b.x;
+  const double dy = a.y - b.y;
+  return dx * dx + dy * dy;
 }
 
 // Where `at` stands along the chord from `from` to `to`, from 0 to 1.

@@ -23,15 +23,4 @@ std::vector<std::int32_t> ChordPieces(const std::vector<Edge>& edges,
   return pieceOf;
 }
 
-std::vector<std::int32_t> ChordOfEachPiece(const std::vector<std::int32_t>& pieceOf,
-                                           std::size_t pieces) {
-  std::vector<std::int32_t> chordOf(pieces, NO_PIECE);
-  for (std::size_t k = 0; k < pieceOf.size(); ++k) {
-    if (pieceOf[k] != NO_PIECE) {
-      chordOf[static_cast<std::size_t>(pieceOf[k])] = static_cast<std::int32_t>(k);
-    }
-  }
-  return chordOf;
-}
-
 }  // namespace kanvo4::faces

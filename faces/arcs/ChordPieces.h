@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,10 +17,5 @@ inline constexpr std::int32_t NO_PIECE = -1;
 // index in a large figure; its place tells it apart.
 std::vector<std::int32_t> ChordPieces(const std::vector<Edge>& edges,
                                       const std::vector<ArcRecord>& arcs);
-
-// The other way round: for each of `pieces` pieces, the edge that is its
-// chord by ChordPieces' answer `pieceOf`, or NO_PIECE.
-std::vector<std::int32_t> ChordOfEachPiece(const std::vector<std::int32_t>& pieceOf,
-                                           std::size_t pieces);
 
 }  // namespace kanvo4::faces

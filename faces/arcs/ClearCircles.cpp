@@ -8,7 +8,6 @@
 
 #include "faces/arcs/ChordPieces.h"
 #include "faces/plane/Tolerances.h"
-#include "geometry/Distances.h"
 
 namespace kanvo4::faces {
 
@@ -17,6 +16,18 @@ namespace {
 std::size_t Index(std::int32_t n) { return static_cast<std::size_t>(n); }
 
 bool Same(const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }
+
+// The distance from `centre` to the segment from a to b.
+double Distance(const Vec2& a, const Vec2& b, const Vec2& centre) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0.0 ? ((centre.x - a.x) * dx + (centre.y - a.y) * dy) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double ex = a.x + t * dx - centre.x;
+  const double ey = a.y + t * dy - centre.y;
+  return std::sqrt(ex * ex + ey * ey);
+}
 
 // The end two chords share, where they share exactly one.
 std::optional<Vec2> SharedEnd(const Edge& a, const Edge& b) {
@@ -53,7 +64,13 @@ class CandidateFinder {
   CandidateFinder(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
                   const std::vector<std::int32_t>& pieceOf,
                   const std::vector<std::optional<Vec2>>& apexes)
-      : edges_(edges), arcs_(arcs), apexes_(apexes), chordOf_(ChordOfEachPiece(pieceOf, arcs.size())) {}
+      : edges_(edges), arcs_(arcs), apexes_(apexes), chordOf_(arcs.size(), NO_PIECE) {
+    for (std::size_t k = edges.size(); k-- > 0;) {
+      if (pieceOf[k] != NO_PIECE) {
+        chordOf_[Index(pieceOf[k])] = static_cast<std::int32_t>(k);
+      }
+    }
+  }
 
   const std::vector<std::int32_t>& ChordOf() const { return chordOf_; }
 
@@ -143,7 +160,7 @@ class CandidateFinder {
     double nearest = std::numeric_limits<double>::infinity();
     for (std::size_t p = first; p < last; ++p) {
       const Edge& chord = edges_[Index(chordOf_[p])];
-      nearest = std::min(nearest, SegmentDistance(circle.centre, chord.start, chord.end));
+      nearest = std::min(nearest, Distance(chord.start, chord.end, circle.centre));
     }
     circle.inner = std::max(0.0, nearest * (1.0 - 1e-9) - CLEAR_CIRCLE_MARGIN - rounding);
     return circle;
@@ -161,11 +178,10 @@ class CandidateFinder {
 enum class Meeting { APART, INSIDE, IN_THE_WAY };
 
 Meeting MeetingOf(const Vec2& a, const Vec2& b, const Candidate& circle) {
-  if (!(SegmentDistance(circle.centre, a, b) < circle.reach)) {
+  if (!(Distance(a, b, circle.centre) < circle.reach)) {
     return Meeting::APART;
   }
-  const double farthest =
-      std::sqrt(std::max(SquaredDistance(a, circle.centre), SquaredDistance(b, circle.centre)));
+  const double farthest = std::max(Distance(a, a, circle.centre), Distance(b, b, circle.centre));
   return farthest < circle.inner ? Meeting::INSIDE : Meeting::IN_THE_WAY;
 }
 

@@ -1,5 +1,4 @@
 #include "faces/plane/NearestPairs.h"
-#include "geometry/Distances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,12 @@ namespace kanvo4::faces {
 namespace {
 
 double Coordinate(const Vec2& p, std::size_t axis) { return axis == 0 ? p.x : p.y; }
+
+double SquaredDistance(const Vec2& a, const Vec2& b) {
+  const double dx = a.x - b.x;
+  const double dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
 
 // A k-d tree kept in one array: each range's middle element splits it,
 // across x at even depths and y at odd ones.

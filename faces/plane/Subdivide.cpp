@@ -288,44 +288,41 @@ bool TraceSegment(const Built& built, std::size_t k, std::vector<TriangulationEd
   return TraceChain(built.t, built.from[k], built.to[k], built.t.number_of_vertices(), edges);
 }
 
-// Where vertex v stands against the segment a-b: along it (0 at a, the
-// squared length at b) and across it (the cross product), as the joining
-// contract compares them.
-struct Footing {
-  double vx, vy, lengthSquared, along, cross;
-};
-
-Footing FootingOf(const Point& a, const Point& b, const Point& v) {
+// Where vertex v lies within `distance` of the inside of the segment a-b.
+bool NearInside(const Point& a, const Point& b, const Point& v, double distance) {
   const double dx = b.x() - a.x();
   const double dy = b.y() - a.y();
   const double vx = v.x() - a.x();
   const double vy = v.y() - a.y();
-  return {vx, vy, dx * dx + dy * dy, vx * dx + vy * dy, dx * vy - dy * vx};
-}
-
-// Where vertex v lies within `distance` of the inside of the segment a-b.
-bool NearInside(const Point& a, const Point& b, const Point& v, double distance) {
-  const Footing f = FootingOf(a, b, v);
-  if (!(f.along > 0.0 && f.along < f.lengthSquared)) {
+  const double lengthSquared = dx * dx + dy * dy;
+  const double along = vx * dx + vy * dy;
+  if (!(along > 0.0 && along < lengthSquared)) {
     return false;
   }
-  return f.cross * f.cross < distance * distance * f.lengthSquared;
+  const double cross = dx * vy - dy * vx;
+  return cross * cross < distance * distance * lengthSquared;
 }
 
 // Where vertex v lies closer than `reach` to the segment a-b, its ends
 // included.
 bool NearClosed(const Point& a, const Point& b, const Point& v, double reach) {
-  const Footing f = FootingOf(a, b, v);
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double vx = v.x() - a.x();
+  const double vy = v.y() - a.y();
+  const double lengthSquared = dx * dx + dy * dy;
+  const double along = vx * dx + vy * dy;
   const double reachSquared = reach * reach;
-  if (!(f.along > 0.0)) {
-    return f.vx * f.vx + f.vy * f.vy < reachSquared;
+  if (!(along > 0.0)) {
+    return vx * vx + vy * vy < reachSquared;
   }
-  if (!(f.along < f.lengthSquared)) {
+  if (!(along < lengthSquared)) {
     const double wx = v.x() - b.x();
     const double wy = v.y() - b.y();
     return wx * wx + wy * wy < reachSquared;
   }
-  return f.cross * f.cross < reachSquared * f.lengthSquared;
+  const double cross = dx * vy - dy * vx;
+  return cross * cross < reachSquared * lengthSquared;
 }
 
 // The segments as joined (the figure's own, which every bend is measured

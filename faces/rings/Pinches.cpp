@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "faces/rings/RingParity.h"
-#include "geometry/Distances.h"
 
 namespace kanvo4::faces {
 
@@ -724,6 +723,18 @@ std::int32_t RightOf(const RingPlane& plane, std::size_t side) {
   return side % 2 == 0 ? w.rightFace : w.leftFace;
 }
 
+double DistanceToWall(const Vec2& p, const Vec2& a, const Vec2& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t =
+      length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+  // A square root, rounded alike on every platform (hypot is not).
+  const double ex = a.x + t * dx - p.x;
+  const double ey = a.y + t * dy - p.y;
+  return std::sqrt(ex * ex + ey * ey);
+}
+
 bool Disjoint(const WallCurves& a, const WallCurves& b) {
   return std::none_of(a.curves.begin(), a.curves.begin() + static_cast<std::ptrdiff_t>(a.count),
                       [&](std::int32_t curve) { return b.Has(curve); });
@@ -843,7 +854,7 @@ class LensFinder {
       const Vec2& p = plane_.vertices[static_cast<std::size_t>(SideTo(plane_, side))];
       bool near = false;
       for (const std::size_t other : to) {
-        if (SegmentDistance(p, plane_.vertices[static_cast<std::size_t>(SideFrom(plane_, other))],
+        if (DistanceToWall(p, plane_.vertices[static_cast<std::size_t>(SideFrom(plane_, other))],
                            plane_.vertices[static_cast<std::size_t>(SideTo(plane_, other))]) <=
             width_) {
           near = true;
