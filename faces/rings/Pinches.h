@@ -68,9 +68,11 @@ struct OpenedPlane {
 // are left as they are. The walls around a vertex of two walls have no
 // order to keep.
 // A straight line with the same face on both sides wherever it runs alone
-// (a line touching the figure from outside) belongs to no ring: it counts
-// as no curve along the walls it shares, so it neither joins a chain nor
-// holds curves that part at its two ends in different groups together.
+// or along lines only (a line touching the figure from outside; lines
+// drawn along one another, a side drawn twice, count as one line there)
+// belongs to no ring: it counts as no curve along the walls it shares, so
+// it neither joins a chain nor holds curves that part at its two ends in
+// different groups together.
 // Where curves that touch part only slowly (a circle almost as large as
 // the one it touches from inside), their chords meet, part by a rounding
 // and meet again along the stretch: first each face pinched between two

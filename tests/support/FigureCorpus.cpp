@@ -265,6 +265,24 @@ void CrossingAndOverlapping(Figures& figures) {
   pieces.Line({4, 0}, {10, 0});
   pieces.Line({10, 10}, {10, 0});
   Add(figures, "sides-doubled-in-pieces", pieces);
+  // A side drawn again along a round hole tangent to it: the lines part no
+  // faces only where they run together, so they still part the hole from
+  // the plate where the circle runs along them.
+  CorpusText tangentTwice;
+  tangentTwice.Polygon(Rectangle(0, 0, 16, 16));
+  tangentTwice.Circle({1, 8}, 1);
+  tangentTwice.Line({0, 16}, {0, 0});
+  Add(figures, "round-hole-tangent-to-a-side-drawn-twice", tangentTwice);
+  Add(figures, "round-hole-tangent-to-a-side-drawn-twice-W2", tangentTwice, "/W2");
+  CorpusText thrice;
+  thrice.exact = true;
+  for (int k = 0; k < 3; ++k) {
+    thrice.Polygon(Rectangle(1.5, 1.5, 8.5, 8.5));
+    thrice.Polygon(Rectangle(-5.5, -5.5, 1.5, 1.5));
+  }
+  thrice.ArcLine({2.5, 3}, 1, 135, 285, "0.333333", 0);
+  thrice.Line({2.7588190451025203, 2.678025046545586}, {1.7928932188134525, 3.2357020246932553});
+  Add(figures, "elliptic-d-across-squares-drawn-three-times", thrice);
   CorpusText split;
   split.Line({0, 0}, {4, 0});
   split.Line({4, 0}, {7, 0});

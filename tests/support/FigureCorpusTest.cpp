@@ -31,7 +31,7 @@ TEST(FigureCorpus, IsTheSameEverywhereWithUniqueNames) {
     EXPECT_TRUE(names.insert(figure.name).second) << figure.name;
     EXPECT_FALSE(figure.text.empty()) << figure.name;
   }
-  EXPECT_EQ(Fingerprint(figures), 0x2c1358bf29bca45fULL);
+  EXPECT_EQ(Fingerprint(figures), 0x94bac0d6db3c9a04ULL);
 }
 
 }  // namespace
