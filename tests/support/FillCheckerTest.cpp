@@ -327,6 +327,7 @@ struct AreaCase {
   std::string figure;
   std::vector<Point> filled;
   std::vector<Point> empty;
+  std::string argument = "";
 };
 
 class FilledAreaCases : public ::testing::TestWithParam<AreaCase> {};
@@ -334,7 +335,7 @@ class FilledAreaCases : public ::testing::TestWithParam<AreaCase> {};
 TEST_P(FilledAreaCases, FillsOddlyEnclosedPointsOnly) {
   const AreaCase& c = GetParam();
   JoinRule rule = JoinRule::Tight(100.0);
-  const FilledArea area(ReadCheckerFigure(c.figure, ""), rule, 100.0);
+  const FilledArea area(ReadCheckerFigure(c.figure, c.argument), rule, 100.0);
   EXPECT_FALSE(rule.Undecided());
   for (const Point& p : c.filled) EXPECT_TRUE(area.Contains(p)) << p.x << " " << p.y;
   for (const Point& p : c.empty) EXPECT_FALSE(area.Contains(p)) << p.x << " " << p.y;
@@ -437,7 +438,31 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"EndFartherFromALineLeavesItOpen",
                  "0 0 10 0\n10 0 10 12\n0 0 0 10\n0 10 9.9997 10\n",
                  {},
-                 {{5, 5}, {5, 11}}}),
+                 {{5, 5}, {5, 11}}},
+        // The ellipse lies inside its circle, touching it at the end of its
+        // long axis, where the circle's pieces meet.
+        AreaCase{"EllipticDShapeTouchingItsDiscAtAnAxisEndStaysAHole",
+                 "ci 11 11 2.5\nci 11 11 2.5 300 435 0.5 0\n"
+                 "12.25 9.917468245269452 11.647047612756301 12.207407282861336\n",
+                 {{11, 11}, {12.8, 12.2}, {13.45, 11.3}},
+                 {{13, 11}, {13.3, 11}, {14, 11}},
+                 "/W7"},
+        // Two ellipses of one centre, a flat one inside a tall one touching
+        // it at both ends of its long axis: the lower crescent between them
+        // is closed by the two touches, the upper one is open (no arc runs
+        // from 135 to 150 degrees).
+        AreaCase{"CrescentBetweenTwoEllipsesClosedByTheirTouches",
+                 "ci 10 10 5.5 150 135 0.5 0\nci 10 10 5.5 150 135 10 0\n"
+                 "12 1 14 1\n14 1 14 3\n14 3 12 3\n12 3 12 1\n",
+                 {{10, 0}, {5, 8.5}, {4.6, 9.3}, {15.4, 9.3}},
+                 {{13, 2}, {10, 15}, {4.6, 10.7}, {10, 8}, {20, 10}}},
+        // A disc and a turned ellipse touching from outside, a line from
+        // the one to the other closing the gap between them.
+        AreaCase{"GapBetweenADiscAndAnEllipseTouchingItFromOutside",
+                 "ci 0 0 5\nci 6.3639610306789285 6.3639610306789285 4 0 360 0.5 45\n"
+                 "5 0 7.7781745930520225 4.949747468305833\n",
+                 {{0, 0}, {6.4, 6.4}, {5.5, 2.5}, {4.3, 3.0}},
+                 {{3.5, 6}, {8, 1}}}),
     CaseName());
 
 }  // namespace

@@ -48,13 +48,16 @@ double LongerSemiAxis(const FigureArc& arc) {
   return std::abs(arc.radius) * std::max(arc.ratio, 1.0);
 }
 
-// The point in the ellipse's unflattened circle frame (centre at the origin).
-Point ToCircle(const FigureArc& arc, const Point& p) {
-  const double dx = p.x - arc.centre.x;
-  const double dy = p.y - arc.centre.y;
+// An offset turned into the ellipse's unflattened circle frame.
+Point Unflatten(const FigureArc& arc, double dx, double dy) {
   const double c = std::cos(arc.tiltRadians);
   const double s = std::sin(arc.tiltRadians);
   return {dx * c + dy * s, (dy * c - dx * s) / arc.ratio};
+}
+
+// The point in the ellipse's unflattened circle frame (centre at the origin).
+Point ToCircle(const FigureArc& arc, const Point& p) {
+  return Unflatten(arc, p.x - arc.centre.x, p.y - arc.centre.y);
 }
 
 // About how far p lies from the ellipse (to first order), and the angle on
@@ -93,36 +96,56 @@ bool OnPiece(const FigureArc& arc, double angle) {
   return from <= arc.sweepRadians + kAngleSlack || from >= kTurn - kAngleSlack;
 }
 
-// Where a circle touches a larger one from inside, their arcs part only
-// slowly, closer than a polyline strays from its arc, and the two polylines
-// would cross there. Corners on both at the same places along the common
-// tangent, ever closer towards the contact, keep the smaller one inside: its
-// corners lie farther in than the larger one's, and the larger one's chords
-// between them stay outside the smaller arc while a chord spans at most the
-// ratio `step` of distances to the contact.
+// Where a curve touches a larger one from inside (a larger radius of
+// curvature there), their arcs part only slowly, closer than a polyline strays
+// from its arc, and the two polylines would cross there. Corners on both at
+// the same places along the common tangent, ever closer towards the contact,
+// keep the smaller one inside: its corners lie farther in than the larger
+// one's, and the larger one's chords between them stay outside the smaller
+// arc while a chord spans at most the ratio `step` of distances to the
+// contact. These are the distances, for the radii of curvature at the contact.
+std::vector<double> AlongContact(double larger, double smaller, double stray) {
+  const double ratio = larger / smaller;
+  const double widest = 2.0 * ratio - 1.0 + 2.0 * std::sqrt(ratio * (ratio - 1.0));
+  const double step = std::min(2.0, (1.0 + widest) / 2.0);
+  const double parting = (1.0 / smaller - 1.0 / larger) / 2.0;
+  const double far = std::min(std::sqrt(4.0 * stray / parting), smaller / 2.0);
+  std::vector<double> alongs;
+  for (double along = far; along >= far * 1e-4; along /= step) alongs.push_back(along);
+  return alongs;
+}
+
+// Corners at `alongs` on both sides of the contact: `angleAt(side, along)`
+// gives the angle on the piece's circle.
+template <typename AngleAt>
+void AddAlong(const FigureArc& arc, const std::vector<double>& alongs, const AngleAt& angleAt,
+              Corners& corners) {
+  for (const double along : alongs) {
+    for (const double side : {-1.0, 1.0}) {
+      AddWithin(arc, angleAt(side, along), std::nullopt, corners);
+    }
+  }
+}
+
+// Two circles touching from inside at `contact` (an angle on both).
 void AddAlongContact(const FigureArc& larger, Corners& largerCorners, const FigureArc& smaller,
                      Corners& smallerCorners, double contact, double stray) {
   if (!OnPiece(larger, contact) || !OnPiece(smaller, contact)) return;
-  const double ratio = larger.radius / smaller.radius;
-  const double widest = 2.0 * ratio - 1.0 + 2.0 * std::sqrt(ratio * (ratio - 1.0));
-  const double step = std::min(2.0, (1.0 + widest) / 2.0);
-  const double parting = (1.0 / smaller.radius - 1.0 / larger.radius) / 2.0;
-  const double far = std::min(std::sqrt(4.0 * stray / parting), smaller.radius / 2.0);
-  for (double along = far; along >= far * 1e-4; along /= step) {
-    for (const double side : {-1.0, 1.0}) {
-      AddWithin(larger, contact + side * std::asin(along / larger.radius), std::nullopt,
-                largerCorners);
-      AddWithin(smaller, contact + side * std::asin(along / smaller.radius), std::nullopt,
-                smallerCorners);
-    }
-  }
+  const std::vector<double> alongs = AlongContact(larger.radius, smaller.radius, stray);
+  const auto onCircle = [contact](const FigureArc& arc) {
+    return [contact, &arc](double side, double along) {
+      return contact + side * std::asin(along / arc.radius);
+    };
+  };
+  AddAlong(larger, alongs, onCircle(larger), largerCorners);
+  AddAlong(smaller, alongs, onCircle(smaller), smallerCorners);
 }
 
 // The corners of an elliptic piece where it comes within the rule's reach
 // of an end or touches a line's inside (where the line's direction is its
 // tangent's).
-// An ellipse touching another curve gets none: where their ends do not
-// meet there, the polylines decide.
+// An ellipse touching another curve gets its corners from
+// AddEllipseTouches.
 template <typename AtAnEnd>
 void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
                      const std::vector<Point>& ends, JoinRule& rule, const AtAnEnd& atAnEnd,
@@ -152,6 +175,225 @@ void EllipseContacts(const CheckerFigure& figure, const FigureArc& arc,
         std::abs((touch.x - s.a.x) * ey - (touch.y - s.a.y) * ex) / std::hypot(ex, ey);
     if (Within(arc, angle) && !atAnEnd(touch) && rule.Joins(curves, away)) {
       AddWithin(arc, angle, touch, corners);
+    }
+  }
+}
+
+// An arc piece's whole curve: centre + axis cos t + across sin t for the
+// angle t on its circle, running counter-clockwise.
+struct Curve {
+  Point centre;
+  Point axis;
+  Point across;
+};
+
+Curve CurveOf(const FigureArc& arc) {
+  const double c = std::cos(arc.tiltRadians);
+  const double s = std::sin(arc.tiltRadians);
+  const double r = arc.radius;
+  const double w = arc.radius * arc.ratio;
+  return {arc.centre, {r * c, r * s}, {-w * s, w * c}};
+}
+
+double Dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y; }
+
+Point Velocity(const Curve& curve, double t) {
+  const double c = std::cos(t);
+  const double s = std::sin(t);
+  return {curve.across.x * c - curve.axis.x * s, curve.across.y * c - curve.axis.y * s};
+}
+
+// The radius of curvature at t; its centre lies left of the velocity.
+double Bend(const Curve& curve, double t) {
+  const Point v = Velocity(curve, t);
+  const double speed = std::hypot(v.x, v.y);
+  const double area = curve.axis.x * curve.across.y - curve.axis.y * curve.across.x;
+  return speed * speed * speed / area;
+}
+
+// The angle near `from` on the curve's circle whose point lies `along` from
+// `p` in the direction `tangent` (a unit vector): that distance is a
+// sinusoid of the angle, rising from `from` where the curve runs along
+// `tangent`, falling where it runs against it.
+double AngleAlong(const Curve& curve, const Point& p, const Point& tangent, double along,
+                  double from) {
+  const double cosPart = Dot(curve.axis, tangent);
+  const double sinPart = Dot(curve.across, tangent);
+  const double rest = Dot({curve.centre.x - p.x, curve.centre.y - p.y}, tangent);
+  const double level = (along - rest) / std::hypot(cosPart, sinPart);
+  const double turn = std::acos(std::clamp(level, -1.0, 1.0));
+  const double phase = std::atan2(sinPart, cosPart);
+  const bool rising = Dot(Velocity(curve, from), tangent) > 0.0;
+  return from + std::remainder((rising ? phase - turn : phase + turn) - from, kTurn);
+}
+
+// Samples round a curve: enough to part the at most four places where an
+// ellipse comes nearest to or farthest from another.
+constexpr std::size_t kCurveSamples = 256;
+// Curves whose radii of curvature at a touch differ less part too slowly
+// for corners along it to keep them apart.
+constexpr double kLeastBendRatio = 1.0 + 1e-4;
+
+double SampleAngle(std::size_t i) {
+  return kTurn * static_cast<double>(i) / static_cast<double>(kCurveSamples);
+}
+
+// Where the sign of `f` changes between lo (where it is below 0 or not, as
+// `lowBelow` says) and hi, to the last bit.
+template <typename F>
+double SignChange(const F& f, double lo, double hi, bool lowBelow) {
+  for (;;) {
+    const double mid = lo + (hi - lo) / 2.0;
+    if (!(mid > lo && mid < hi)) return mid;
+    if ((f(mid) < 0.0) == lowBelow) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+}
+
+// The angles on `arc`'s circle where its curve comes nearest to or farthest
+// from `other`'s, in the other's circle frame: where it runs along one of
+// the circles there, so the squared distance from the centre stops changing.
+std::vector<double> NearestAndFarthest(const FigureArc& arc, const FigureArc& other) {
+  const Curve curve = CurveOf(arc);
+  const auto slope = [&](double t) {
+    const Point v = Velocity(curve, t);
+    return Dot(ToCircle(other, OnArc(arc, t)), Unflatten(other, v.x, v.y));
+  };
+  std::vector<bool> below(kCurveSamples);
+  for (std::size_t i = 0; i < kCurveSamples; ++i) below[i] = slope(SampleAngle(i)) < 0.0;
+  std::vector<double> found;
+  for (std::size_t i = 0; i < kCurveSamples; ++i) {
+    if (below[i] == below[(i + 1) % kCurveSamples]) continue;
+    found.push_back(SignChange(slope, SampleAngle(i), SampleAngle(i + 1), below[i]));
+  }
+  return found;
+}
+
+// A place where an ellipse's curve touches another circle's or ellipse's:
+// the angle on each circle and the point, on the first.
+struct Touch {
+  double angle = 0.0;
+  double otherAngle = 0.0;
+  Point at;
+};
+
+// Where `arc`'s curve runs along `other`'s within the rule's reach: where it
+// comes nearest to or farthest from it, so touches it rather than crossing
+// it. A curve that runs that close all round overlaps the other: the
+// polylines decide.
+std::vector<Touch> Touches(const FigureArc& arc, const FigureArc& other, JoinRule& rule) {
+  const Reach& curves = rule.Reaches().curves;
+  bool apart = false;
+  for (std::size_t i = 0; i < kCurveSamples && !apart; ++i) {
+    apart = !(OffEllipse(other, OnArc(arc, SampleAngle(i))).first < curves.most);
+  }
+  std::vector<Touch> touches;
+  if (!apart) return touches;
+  for (const double angle : NearestAndFarthest(arc, other)) {
+    const Point at = OnArc(arc, angle);
+    const auto [off, otherAngle] = OffEllipse(other, at);
+    if (rule.Joins(curves, off)) touches.push_back({angle, otherAngle, at});
+  }
+  return touches;
+}
+
+// One curve at a touch: the pieces of it that hold the touch (their ends
+// included) and the angle of the touch on its circle.
+struct TouchSide {
+  Curve curve;
+  std::vector<std::size_t> pieces;
+  double angle = 0.0;
+};
+
+TouchSide SideOf(const std::vector<FigureArc>& arcs, const std::vector<std::size_t>& pieces,
+                 double angle) {
+  TouchSide side{CurveOf(arcs[pieces.front()]), {}, angle};
+  for (const std::size_t k : pieces) {
+    if (OnPiece(arcs[k], angle)) side.pieces.push_back(k);
+  }
+  return side;
+}
+
+// Corners along a touch from inside, as for two circles, placed by the
+// distance along the common tangent at the touch.
+void AddAlongTouch(const std::vector<FigureArc>& arcs, const TouchSide& a, const TouchSide& b,
+                   const Point& at, double stray, std::vector<Corners>& corners) {
+  const Point va = Velocity(a.curve, a.angle);
+  // From outside, each polyline runs on its own side.
+  if (!(Dot(va, Velocity(b.curve, b.angle)) > 0.0)) return;
+  const double bendA = Bend(a.curve, a.angle);
+  const double bendB = Bend(b.curve, b.angle);
+  const double larger = std::max(bendA, bendB);
+  const double smaller = std::min(bendA, bendB);
+  if (!(std::isnormal(smaller) && std::isfinite(larger) && larger > smaller * kLeastBendRatio)) {
+    return;
+  }
+  const std::vector<double> alongs = AlongContact(larger, smaller, stray);
+  const double speed = std::hypot(va.x, va.y);
+  const Point tangent{va.x / speed, va.y / speed};
+  for (const TouchSide* side : {&a, &b}) {
+    const auto angleAt = [side, &at, &tangent](double sign, double along) {
+      return AngleAlong(side->curve, at, tangent, sign * along, side->angle);
+    };
+    for (const std::size_t k : side->pieces) AddAlong(arcs[k], alongs, angleAt, corners[k]);
+  }
+}
+
+// The pieces of each circle or ellipse, by their whole curve.
+std::vector<std::vector<std::size_t>> PiecesByCurve(const std::vector<FigureArc>& arcs) {
+  const auto same = [](const FigureArc& l, const FigureArc& r) {
+    return l.centre.x == r.centre.x && l.centre.y == r.centre.y && l.radius == r.radius &&
+           l.ratio == r.ratio && l.tiltRadians == r.tiltRadians;
+  };
+  std::vector<std::vector<std::size_t>> curves;
+  for (std::size_t k = 0; k < arcs.size(); ++k) {
+    if (!Usable(arcs[k])) continue;
+    const auto found = std::find_if(curves.begin(), curves.end(), [&](const auto& pieces) {
+      return same(arcs[pieces.front()], arcs[k]);
+    });
+    if (found == curves.end()) {
+      curves.push_back({k});
+    } else {
+      found->push_back(k);
+    }
+  }
+  return curves;
+}
+
+// Where an elliptic arc touches another circle's or ellipse's arc, both
+// get a corner at the touch (within both pieces, away from ends, which
+// meet it otherwise), and from inside corners along it, as two circles do.
+template <typename AtAnEnd>
+void AddEllipseTouches(const std::vector<FigureArc>& arcs, JoinRule& rule, double stray,
+                       const AtAnEnd& atAnEnd, std::vector<Corners>& corners) {
+  const std::vector<std::vector<std::size_t>> curves = PiecesByCurve(arcs);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    for (std::size_t j = i + 1; j < curves.size(); ++j) {
+      const std::vector<std::size_t>* first = &curves[i];
+      const std::vector<std::size_t>* second = &curves[j];
+      if (!arcs[first->front()].Elliptic()) std::swap(first, second);
+      const FigureArc& arc = arcs[first->front()];
+      const FigureArc& other = arcs[second->front()];
+      if (!arc.Elliptic()) continue;
+      for (const Touch& touch : Touches(arc, other, rule)) {
+        const TouchSide a = SideOf(arcs, *first, touch.angle);
+        const TouchSide b = SideOf(arcs, *second, touch.otherAngle);
+        if (a.pieces.empty() || b.pieces.empty()) continue;
+        AddAlongTouch(arcs, a, b, touch.at, stray, corners);
+        const auto within = [&arcs](const TouchSide& side) {
+          return std::any_of(side.pieces.begin(), side.pieces.end(),
+                             [&](std::size_t k) { return Within(arcs[k], side.angle); });
+        };
+        if (atAnEnd(touch.at) || !within(a) || !within(b)) continue;
+        for (const TouchSide* side : {&a, &b}) {
+          for (const std::size_t k : side->pieces) {
+            AddWithin(arcs[k], side->angle, touch.at, corners[k]);
+          }
+        }
+      }
     }
   }
 }
@@ -199,7 +441,8 @@ void MergeContacts(std::vector<Corners>& corners, JoinRule& rule) {
 
 // Per arc piece, the corners where it comes within the rule's reach of an end (of a
 // line or a piece; `ends` as joined), touches a line's inside or another
-// circle, as drawn: a polyline runs inside its arc and would miss them.
+// circle or ellipse, as drawn: a polyline runs inside its arc and would miss
+// them.
 std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vector<Point>& ends,
                                     JoinRule& rule, double stray) {
   const std::vector<FigureArc>& arcs = figure.arcs;
@@ -273,6 +516,7 @@ std::vector<Corners> ContactCorners(const CheckerFigure& figure, const std::vect
       }
     }
   }
+  AddEllipseTouches(arcs, rule, stray, atAnEnd, corners);
   MergeContacts(corners, rule);
   for (Corners& list : corners) {
     std::sort(list.begin(), list.end(),

@@ -20,8 +20,8 @@ class FilledArea {
   // Decides the joining contract (JoinRule.h) the rule's way: it joins the
   // ends of lines and arc pieces (see SnapEnds) and bends a line or a
   // polyline through an end (see CutAtNearEnds); an arc that comes within
-  // its reach of an end, a line or another circle gets a corner there that
-  // meets it (an elliptic arc: at an end or a line). The rule notes whether
+  // its reach of an end, a line or another circle or ellipse gets a corner
+  // there that meets it. The rule notes whether
   // any case was undecided. `scale` is the figure's size, for how closely
   // the polylines follow the arcs.
   FilledArea(const CheckerFigure& figure, JoinRule& rule, double scale);
