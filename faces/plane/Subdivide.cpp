@@ -134,9 +134,7 @@ constexpr double NEAR_WALL_END = 16.0;
 Point ToPoint(const Vec2& v) { return Point(v.x, v.y); }
 Vec2 ToVec2(const Point& p) { return Vec2(p.x(), p.y()); }
 
-bool Less(const Point& a, const Point& b) {
-  return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-}
+bool Less(const Point& a, const Point& b) { return LessXThenY(ToVec2(a), ToVec2(b)); }
 
 // The distinct ends of the segments, sorted.
 std::vector<Point> DistinctEnds(const std::vector<Segment>& segments) {
@@ -191,6 +189,9 @@ struct Built {
   std::vector<VertexHandle> to;
   // The constrained edges by wall number, once numbered.
   std::vector<TriangulationEdge> walls;
+  // The segments' distinct ends, sorted (x first, then y): the vertices
+  // but for the crossings the triangulation added.
+  std::vector<Point> ends;
 };
 
 // Segments laid before on the same two ends (a circle of many turns draws
@@ -238,6 +239,7 @@ void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) 
     }
   }
   const std::vector<VertexHandle> handles = InsertPoints(built.t, points);
+  built.ends = std::move(points);
   const std::vector<bool> repeated = Repeated(ends);
   built.from.reserve(segments.size());
   built.to.reserve(segments.size());
@@ -418,6 +420,32 @@ void MarkEnds(Built& built, const Bends& bends) {
   }
 }
 
+// Whether an edge of the triangulation may be shorter than `reach`: it has
+// vertices besides the segments' ends (crossings), or two ends lie that
+// close, or too many ends stand in a strip that narrow to tell cheaply (a
+// column of hatch lines' ends). Most figures are none of these, and need
+// not walk every edge for them.
+bool MayHaveShortEdges(const Built& built, double reach) {
+  constexpr std::size_t MOST_IN_STRIP = 8;
+  if (built.t.number_of_vertices() != built.ends.size()) {
+    return true;
+  }
+  const std::vector<Point>& ends = built.ends;
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    for (std::size_t j = i + 1; j < ends.size() && ends[j].x() - ends[i].x() < reach; ++j) {
+      if (j - i > MOST_IN_STRIP) {
+        return true;
+      }
+      const double dx = ends[j].x() - ends[i].x();
+      const double dy = ends[j].y() - ends[i].y();
+      if (dx * dx + dy * dy < reach * reach) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // An end near a wall: the wall, the end, and whether it lies closer than
 // the snapping distance to the wall's inside.
 struct NearEnd {
@@ -480,22 +508,24 @@ std::vector<NearEnd> NearEnds(Built& built, const Bends& bends, double distance)
       }
     } while (++e != first);
   };
-  for (const TriangulationEdge& edge : t.finite_edges()) {
-    const VertexHandle a = edge.first->vertex(Triangulation::ccw(edge.second));
-    const VertexHandle b = edge.first->vertex(Triangulation::cw(edge.second));
-    if (a->info() != LINE_END && b->info() != LINE_END) {
-      continue;
-    }
-    const double dx = b->point().x() - a->point().x();
-    const double dy = b->point().y() - a->point().y();
-    if (!(dx * dx + dy * dy < wallEndReach * wallEndReach)) {
-      continue;
-    }
-    if (a->info() == LINE_END) {
-      wallsAt(b, a);
-    }
-    if (b->info() == LINE_END) {
-      wallsAt(a, b);
+  if (MayHaveShortEdges(built, wallEndReach)) {
+    for (const TriangulationEdge& edge : t.finite_edges()) {
+      const VertexHandle a = edge.first->vertex(Triangulation::ccw(edge.second));
+      const VertexHandle b = edge.first->vertex(Triangulation::cw(edge.second));
+      if (a->info() != LINE_END && b->info() != LINE_END) {
+        continue;
+      }
+      const double dx = b->point().x() - a->point().x();
+      const double dy = b->point().y() - a->point().y();
+      if (!(dx * dx + dy * dy < wallEndReach * wallEndReach)) {
+        continue;
+      }
+      if (a->info() == LINE_END) {
+        wallsAt(b, a);
+      }
+      if (b->info() == LINE_END) {
+        wallsAt(a, b);
+      }
     }
   }
   // By wall, once each.

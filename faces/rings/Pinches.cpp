@@ -1165,10 +1165,30 @@ bool WallCurves::Has(std::int32_t curve) const {
          curves.begin() + static_cast<std::ptrdiff_t>(count);
 }
 
+namespace {
+
+// Whether the walls carry two curves or more in all: lenses and pinches lie
+// between different curves, so a figure of one curve (a circle alone) has
+// none.
+bool TwoCurvesOrMore(const std::vector<WallCurves>& curves) {
+  std::int32_t one = NO_CURVE;
+  for (const WallCurves& on : curves) {
+    if (on.more || on.count > 1) return true;
+    if (on.count == 1 && on.curves[0] != one) {
+      if (one != NO_CURVE) return true;
+      one = on.curves[0];
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vector<bool>& counts,
                                        const std::vector<std::int32_t>& faceOf,
                                        const std::vector<WallCurves>& curves,
                                        const std::vector<bool>& straight, double joinDistance) {
+  if (!TwoCurvesOrMore(curves)) return std::nullopt;
   const RingPlane ring = RingPlaneOf(plane);
   std::optional<Closed> closed =
       CloseLenses(ring, counts, faceOf, curves, straight, LENS_WIDTH * joinDistance);
