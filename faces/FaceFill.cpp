@@ -1,3 +1,32 @@
+// The face engine: the figure's lines and arc pieces cut the plane into
+// faces, the faces' outer rings decide which are filled, and the pieces
+// whose chords border the fill get their records. The stages, in order
+// (faces/README.md maps them and the engine's words):
+//
+//   FaceFill   1. slots       overlapping pieces of one circle cut where
+//                             their ends lie (arcs/CircleSlots)
+//              2. settle      rounds of one fill each (Settle), pieces
+//                             whose tangents' triangle is not clear cut
+//                             finer between rounds (arcs/RefinePieces)
+//              3. boundary    the filled area's boundary alone, as a
+//                             figure (arcs/BoundaryFigure), filled again
+//                             in fewer records where it can be (LeanFill)
+//              4. records     "sc" and "sl" records (FaceRecords)
+//   FillOnce   one fill: the chord of each piece (arcs/ChordPieces), its
+//              tangent apex (arcs/TangentApex), the clear circles
+//              (arcs/ClearCircles), then FillWith
+//   FillWith   a. layout      lines, chords, tangents and apex polygons as
+//                             segments with their roles (BuildLayout)
+//              b. plane       the segments snapped and cut into faces
+//                             (plane/Subdivide, called by FillArea)
+//              c. fill        the filled faces by their rings, pinches
+//                             between touching curves opened (rings/)
+//              d. walls       what each wall is to the fill
+//                             (rings/BoundaryWalls)
+//              e. pieces      each piece decided on the walls of its chord
+//                             and the triangle of its tangents
+//                             (arcs/TangentTriangles, arcs/PieceDecisions)
+
 #include "faces/FaceFill.h"
 
 #include <algorithm>
@@ -20,6 +49,7 @@
 #include "faces/rings/BoundaryWalls.h"
 #include "faces/rings/FilledArea.h"
 #include "faces/InputBounds.h"
+#include "faces/arcs/PieceDecisions.h"
 #include "faces/arcs/PieceFill.h"
 #include "faces/arcs/RefinePieces.h"
 #include "faces/arcs/ReplacePieces.h"
@@ -100,22 +130,6 @@ struct Layout {
   std::vector<faces::PieceOrigins> pieces;
 };
 
-double SquaredDistance(const Vec2& a, const Vec2& b) {
-  const double dx = a.x - b.x;
-  const double dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
-
-// Whether a chord starts at the end it shares with the chord before it
-// along a clear circle: the nearer one (the first piece's lies a rounding
-// off the last piece's).
-bool StartsFromBefore(const Edge& chord, const Edge& previous) {
-  const auto nearer = [&previous](const Vec2& end) {
-    return std::min(SquaredDistance(end, previous.start), SquaredDistance(end, previous.end));
-  };
-  return nearer(chord.start) <= nearer(chord.end);
-}
-
 // The side of a clear circle's apex polygon through a piece's first end
 // stands for its chord, in the chord's direction: the circle's centre lies
 // on the same side of both.
@@ -126,7 +140,7 @@ Segment ApexSide(const std::vector<Edge>& edges, const std::vector<std::int32_t>
   const Edge& previous = edges[static_cast<std::size_t>(chordOf[before])];
   const Vec2& a = *apexes[before];
   const Vec2& b = *apexes[p];
-  return StartsFromBefore(edges[k], previous) ? Segment{a, b, static_cast<std::int32_t>(k)}
+  return faces::StartsFromBefore(edges[k], previous) ? Segment{a, b, static_cast<std::int32_t>(k)}
                                               : Segment{b, a, static_cast<std::int32_t>(k)};
 }
 
@@ -140,14 +154,14 @@ std::vector<std::int32_t> ChordsOf(const std::vector<std::int32_t>& pieceOf, std
   return chordOf;
 }
 
-Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
+Layout BuildLayout(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
               const std::vector<std::int32_t>& pieceOf,
               const std::vector<std::optional<Vec2>>& apexes,
               const std::vector<std::int32_t>& clearBefore) {
   Layout layout;
   const bool anyPieces = !apexes.empty();
   layout.segments.reserve(edges.size());
-  layout.roles.assign(edges.size(), faces::OriginRole{true, anyPieces});
+  layout.roles.assign(edges.size(), faces::OriginRole{.encloses = true, .traced = anyPieces});
   layout.chordPiece = pieceOf;
   layout.pieces.resize(apexes.size());
   const std::vector<std::int32_t> circles = CircleNumbers(arcs);
@@ -181,7 +195,7 @@ Layout LayOut(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs
     }
     const auto origin = static_cast<std::int32_t>(layout.roles.size());
     layout.pieces[p].tangents = origin;
-    layout.roles.push_back(faces::OriginRole{false, true});
+    layout.roles.push_back(faces::OriginRole{.encloses = false, .traced = true});
     layout.chordPiece.push_back(NO_PIECE);
     layout.segments.push_back({layout.segments[k].from, *apexes[p], origin});
     layout.segments.push_back({*apexes[p], layout.segments[k].to, origin});
@@ -233,76 +247,6 @@ struct Attempt {
   std::vector<faces::PieceOrigins> pieces;
 };
 
-// Clear circles whose discs are filled: the fill inside their apex
-// polygons is their chord polygons' instead. Nothing else lies there, and
-// every triangulation of corners on one circle is as Delaunay as another,
-// so each polygon is cut in a zigzag from its first corner: no triangle
-// thinner than it must be, in time proportional to its corners.
-class FilledDiscs {
- public:
-  explicit FilledDiscs(const faces::FilledArea& area) : area_(area) {}
-
-  // A disc's piece, in order round it from its first, whose chord (origin
-  // k) runs along the apex polygon, and the chord's end it shares with the
-  // piece before. Gives false where the chord's walls were not traced.
-  bool Add(std::size_t k, bool first, const Vec2& corner) {
-    if (first) {
-      polygons_.emplace_back();
-    }
-    const faces::Subdivision& plane = area_.plane;
-    if (polygons_.empty() || k + 1 >= plane.runStart.size() ||
-        plane.runStart[k] == plane.runStart[k + 1]) {
-      return false;
-    }
-    const faces::Run& run = plane.runs[plane.runStart[k]];
-    const faces::Wall& wall = plane.walls[static_cast<std::size_t>(run.wall)];
-    const bool left = (area_.borders[k] == faces::Border::FILL_LEFT) == run.forward;
-    inside_.insert(left ? wall.leftFace : wall.rightFace);
-    polygons_.back().push_back(Plain(corner));
-    return true;
-  }
-
-  bool Inside(std::size_t face) const {
-    return !inside_.empty() && inside_.count(static_cast<std::int32_t>(face)) != 0;
-  }
-
-  void AddTriangles(std::vector<std::array<Vec2, 3>>& triangles) const {
-    for (const std::vector<Vec2>& corners : polygons_) {
-      if (corners.size() < 3) {
-        continue;
-      }
-      std::size_t low = 0;
-      std::size_t high = corners.size() - 1;
-      bool fromLow = true;
-      while (high - low >= 2) {
-        if (fromLow) {
-          Add(triangles, corners[low], corners[low + 1], corners[high]);
-          ++low;
-        } else {
-          Add(triangles, corners[low], corners[high - 1], corners[high]);
-          --high;
-        }
-        fromLow = !fromLow;
-      }
-    }
-  }
-
- private:
-  static void Add(std::vector<std::array<Vec2, 3>>& triangles, const Vec2& a, const Vec2& b,
-                  const Vec2& c) {
-    const int turn = faces::Orientation(a, b, c);
-    if (turn > 0) {
-      triangles.push_back({a, b, c});
-    } else if (turn < 0) {
-      triangles.push_back({a, c, b});
-    }
-  }
-
-  const faces::FilledArea& area_;
-  std::set<std::int32_t> inside_;
-  std::vector<std::vector<Vec2>> polygons_;
-};
-
 // One triangulation of lines, chords and tangents: the area on the chords
 // decides each piece; where tangents replace a chord, the triangle between
 // them is left out of the fill.
@@ -310,53 +254,20 @@ Attempt FillWith(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
                  const std::vector<std::int32_t>& pieceOf,
                  const std::vector<std::optional<Vec2>>& apexes, const faces::ClearPieces& clear,
                  std::vector<std::size_t>& filledAround) {
-  const std::vector<std::int32_t>& clearBefore = clear.before;
-  Layout layout = LayOut(edges, arcs, pieceOf, apexes, clearBefore);
+  Layout layout = BuildLayout(edges, arcs, pieceOf, apexes, clear.before);
   Attempt attempt;
   attempt.area = faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
   const faces::FilledArea& area = attempt.area;
   attempt.along = faces::OriginsOfWalls(area.plane);
-  const faces::WallOrigins& along = attempt.along;
-  attempt.sides = faces::BoundaryWalls(area, along, layout.roles);
-  const std::vector<std::int32_t> corners =
-      faces::TangentTriangles(area.plane, along, layout.pieces, layout.chordPiece, arcs);
-
-  attempt.fills.resize(arcs.size());
-  attempt.unclear.assign(arcs.size(), false);
-  std::vector<bool> cutOut(area.plane.triangles.size(), false);
-  FilledDiscs discs(area);
-  for (std::size_t p = 0; p < arcs.size(); ++p) {
-    const std::int32_t chord = layout.pieces[p].chord;
-    if (chord == NO_ORIGIN) {
-      continue;
-    }
-    const auto k = static_cast<std::size_t>(chord);
-    PieceFill fill = faces::DecidePiece(edges[k], arcs[p], area.borders[k], apexes[p]);
-    if (clearBefore[p] != NO_PIECE) {
-      const auto before = static_cast<std::size_t>(clearBefore[p]);
-      const Edge& previous = edges[static_cast<std::size_t>(layout.pieces[before].chord)];
-      const Vec2& corner = StartsFromBefore(edges[k], previous) ? edges[k].start : edges[k].end;
-      if (fill.kind == PieceFill::Kind::SEGMENT &&
-          !(clear.hollow[p] && discs.Add(k, before > p, corner))) {
-        filledAround.push_back(p);
-      }
-    } else if (corners[p] == faces::NO_TRIANGLE) {
-      attempt.unclear[p] = apexes[p].has_value();
-      if (fill.kind == PieceFill::Kind::TANGENTS) {
-        fill = PieceFill();
-      }
-    } else if (fill.kind == PieceFill::Kind::TANGENTS) {
-      cutOut[static_cast<std::size_t>(corners[p])] = true;
-    }
-    attempt.fills[p] = fill;
-  }
-  for (std::size_t t = 0; t < area.plane.triangles.size(); ++t) {
-    const auto face = static_cast<std::size_t>(area.plane.triangleFaces[t]);
-    if (area.filled[face] && !cutOut[t] && !discs.Inside(face)) {
-      attempt.triangles.push_back(area.plane.triangles[t]);
-    }
-  }
-  discs.AddTriangles(attempt.triangles);
+  attempt.sides = faces::BoundaryWalls(area, attempt.along, layout.roles);
+  const std::vector<std::int32_t> tangentTriangles =
+      faces::TangentTriangles(area.plane, attempt.along, layout.pieces, layout.chordPiece, arcs);
+  faces::PieceDecisions decided =
+      faces::DecidePieces(area, edges, arcs, layout.pieces, tangentTriangles, apexes, clear);
+  attempt.fills = std::move(decided.fills);
+  attempt.unclear = std::move(decided.unclear);
+  attempt.triangles = std::move(decided.triangles);
+  filledAround = std::move(decided.filledAround);
   attempt.pieces = std::move(layout.pieces);
   attempt.roles = std::move(layout.roles);
   return attempt;
@@ -539,7 +450,7 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
       !faces::WithinBounds(edges, arcs, FACE_MAX_COORDINATE)) {
     return std::nullopt;
   }
-  // Overlapping pieces of one circle are cut where their ends lie; only
+  // 1. Overlapping pieces of one circle are cut where their ends lie; only
   // then is the figure copied.
   std::vector<Edge> slotEdges;
   std::vector<ArcRecord> slotPieces;
@@ -550,8 +461,11 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
     faces::ReplacePieces(slotEdges, slotPieces, slots);
   }
   const std::vector<ArcRecord>& figurePieces = slots.empty() ? arcs : slotPieces;
+  // 2. Rounds of fills until every piece is clear.
   Settled settled = Settle(slots.empty() ? edges : slotEdges, figurePieces,
                            FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
+  // 3. The boundary alone, and 4. the records of the settled fill and of
+  // the boundary's, the leaner kept.
   std::optional<Figure> boundary = BoundaryOf(settled, figurePieces);
   settled.attempt.area = faces::FilledArea();  // the plane is large; let it go
   settled.attempt.along = faces::WallOrigins();

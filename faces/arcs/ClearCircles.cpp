@@ -397,4 +397,16 @@ ClearPieces ClearCircles(const std::vector<Edge>& edges, const std::vector<ArcRe
   return clear;
 }
 
+bool StartsFromBefore(const Edge& chord, const Edge& previous) {
+  const auto squared = [](const Vec2& a, const Vec2& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return dx * dx + dy * dy;
+  };
+  const auto nearer = [&](const Vec2& end) {
+    return std::min(squared(end, previous.start), squared(end, previous.end));
+  };
+  return nearer(chord.start) <= nearer(chord.end);
+}
+
 }  // namespace kanvo4::faces

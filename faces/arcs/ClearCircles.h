@@ -47,6 +47,11 @@ ClearPieces ClearCircles(const std::vector<Edge>& edges, const std::vector<ArcRe
                          const std::vector<std::int32_t>& pieceOf,
                          const std::vector<std::optional<Vec2>>& apexes);
 
+// Whether a chord starts at the end it shares with the chord before it
+// along a clear circle: the nearer one (the first piece's lies a rounding
+// off the last piece's).
+bool StartsFromBefore(const Edge& chord, const Edge& previous);
+
 // Far beyond every snapping reach (four times the pull of touching
 // curves), far below any gap a drawing means.
 inline constexpr double CLEAR_CIRCLE_MARGIN = 0.0012;
