@@ -11,8 +11,6 @@ namespace kanvo4::faces {
 
 namespace {
 
-bool Less(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
 auto Key(const std::array<Vec2, 3>& t) {
   return std::make_tuple(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
 }
@@ -21,7 +19,7 @@ auto Key(const std::array<Vec2, 3>& t) {
 
 void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles) {
   for (auto& t : triangles) {
-    const auto least = std::min_element(t.begin(), t.end(), Less);
+    const auto least = std::min_element(t.begin(), t.end(), LessXThenY);
     std::rotate(t.begin(), least, t.end());
   }
   // Sorted as small keys (first corner and place): moving the triangles
@@ -37,7 +35,7 @@ void SortTriangles(std::vector<std::array<Vec2, 3>>& triangles) {
   }
   std::sort(keys.begin(), keys.end(), [&triangles](const Keyed& a, const Keyed& b) {
     if (a.first.x != b.first.x || a.first.y != b.first.y) {
-      return Less(a.first, b.first);
+      return LessXThenY(a.first, b.first);
     }
     return Key(triangles[a.place]) < Key(triangles[b.place]);
   });

@@ -47,6 +47,11 @@ inline auto CurveKey(const ArcRecord& piece) {
                          piece.tilt);
 }
 
+// Whether two pieces lie on one circle or ellipse: equal keys.
+inline bool OnSameCurve(const ArcRecord& a, const ArcRecord& b) {
+  return CurveKey(a) == CurveKey(b);
+}
+
 // A piece of an ellipse rather than a circle: the peeling engine knows
 // circles only.
 inline bool IsElliptic(const ArcRecord& piece) { return piece.axisRatio != 1.0; }

@@ -33,6 +33,12 @@ bool operator>(const Vec2& a, const Vec2& b);
 bool operator<=(const Vec2& a, const Vec2& b);
 bool operator>=(const Vec2& a, const Vec2& b);
 
+// The exact order of points, x first, then y: where points a rounding apart
+// are distinct (the face engine), not the grid cells' order above.
+inline bool LessXThenY(const Vec2& a, const Vec2& b) {
+  return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
 Vec2 operator+(const Vec2& a, const Vec2& b);
 Vec2 operator-(const Vec2& a, const Vec2& b);
 

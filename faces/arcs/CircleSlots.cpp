@@ -139,33 +139,34 @@ std::optional<std::vector<ArcRecord>> Slots(const std::vector<ArcRecord>& arcs,
 }  // namespace
 
 PieceParts CircleSlots(const std::vector<ArcRecord>& arcs) {
-  // The pieces of one "ci" line follow one another: runs of them are
-  // sorted, not every piece.
-  struct Run {
+  // The pieces of one "ci" line follow one another: stretches of them
+  // are sorted, not every piece.
+  struct Stretch {
     decltype(CurveKey(ArcRecord())) key;
     std::size_t first;
     std::size_t end;
   };
-  std::vector<Run> runs;
+  std::vector<Stretch> stretches;
   for (std::size_t p = 0; p < arcs.size(); ++p) {
     if (!Cuttable(arcs[p])) {
       continue;
     }
-    if (!runs.empty() && runs.back().end == p && runs.back().key == CurveKey(arcs[p])) {
-      runs.back().end = p + 1;
+    if (!stretches.empty() && stretches.back().end == p &&
+        stretches.back().key == CurveKey(arcs[p])) {
+      stretches.back().end = p + 1;
     } else {
-      runs.push_back({CurveKey(arcs[p]), p, p + 1});
+      stretches.push_back({CurveKey(arcs[p]), p, p + 1});
     }
   }
-  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+  std::sort(stretches.begin(), stretches.end(), [](const Stretch& a, const Stretch& b) {
     return a.key < b.key || (a.key == b.key && a.first < b.first);
   });
   std::vector<std::size_t> order;
-  std::vector<std::size_t> runOf;
-  for (std::size_t r = 0; r < runs.size(); ++r) {
-    for (std::size_t p = runs[r].first; p < runs[r].end; ++p) {
+  std::vector<std::size_t> stretchOf;
+  for (std::size_t r = 0; r < stretches.size(); ++r) {
+    for (std::size_t p = stretches[r].first; p < stretches[r].end; ++p) {
       order.push_back(p);
-      runOf.push_back(r);
+      stretchOf.push_back(r);
     }
   }
   PieceParts parts(arcs.size());
@@ -174,12 +175,12 @@ PieceParts CircleSlots(const std::vector<ArcRecord>& arcs) {
   for (std::size_t k = 0; k < order.size();) {
     group.clear();
     std::size_t end = k;
-    while (end < order.size() && runs[runOf[end]].key == runs[runOf[k]].key) {
+    while (end < order.size() && stretches[stretchOf[end]].key == stretches[stretchOf[k]].key) {
       group.push_back(order[end++]);
     }
     // One line's pieces of at most a turn follow one another without
-    // overlap; so may the pieces of lines in a row, which form one run.
-    const bool oneLine = runOf[k] == runOf[end - 1];
+    // overlap; so may the pieces of lines in a row, which form one stretch.
+    const bool oneLine = stretchOf[k] == stretchOf[end - 1];
     k = end;
     if (group.size() < 2 ||
         (oneLine && TurnsAtMostOnce(arcs, group) && !Overlapping(arcs, group))) {

@@ -25,7 +25,7 @@ bool ChordAlone(const WallOrigins& along, std::int32_t wall, std::size_t piece,
   const auto w = static_cast<std::size_t>(wall);
   for (std::size_t k = along.start[w]; k < along.start[w + 1]; ++k) {
     const std::int32_t other = chordPiece[static_cast<std::size_t>(along.origins[k])];
-    if (other == NO_PIECE || !SameCircle(arcs[static_cast<std::size_t>(other)], arcs[piece])) {
+    if (other == NO_PIECE || !OnSameCurve(arcs[static_cast<std::size_t>(other)], arcs[piece])) {
       return false;
     }
   }

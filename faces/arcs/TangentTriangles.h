@@ -18,13 +18,6 @@ struct PieceOrigins {
   std::int32_t tangents = NO_ORIGIN;
 };
 
-// Pieces of one circle or ellipse: stacked exactly on one another where
-// their chords are one wall.
-inline bool SameCircle(const ArcRecord& a, const ArcRecord& b) {
-  return a.centre == b.centre && a.radius == b.radius && a.axisRatio == b.axisRatio &&
-         a.tilt == b.tilt;
-}
-
 // Takes the plane cut by every line, chord and tangent, with every origin
 // traced, and the origins along its walls; per piece its origins; per origin the piece it is the chord of
 // (NO_PIECE for lines and tangents). Gives per piece the triangle of the

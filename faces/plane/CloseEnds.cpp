@@ -12,7 +12,6 @@ namespace kanvo4::faces {
 
 namespace {
 
-bool Less(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
 // Whether two of the sorted, distinct points lie within `reach` of each
 // other in x and in y. Points of one x need only their next neighbour.
@@ -82,7 +81,7 @@ std::vector<Segment> JoinCloseEnds(std::vector<Segment> segments, double distanc
     }
   }
   std::sort(ends.begin(), ends.end(),
-            [](const auto& a, const auto& b) { return Less(a.first, b.first); });
+            [](const auto& a, const auto& b) { return LessXThenY(a.first, b.first); });
   std::vector<Vec2>& points = distinctEnds;
   points.clear();
   endIndex.assign(ends.size(), 0);

@@ -11,7 +11,6 @@ namespace kanvo4::faces {
 namespace {
 
 // Exact comparisons: Vec2's own operators compare on the quantising grid.
-bool Less(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 bool Same(const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }
 
 // The triangulation gives no plane when every end lies on one line: there
@@ -20,21 +19,22 @@ bool Same(const Vec2& a, const Vec2& b) { return a.x == b.x && a.y == b.y; }
 std::vector<Vec2> EndsOfRuns(const std::vector<Segment>& segments) {
   std::vector<std::pair<Vec2, Vec2>> intervals;
   for (const Segment& s : segments) {
-    if (Less(s.from, s.to)) {
+    if (LessXThenY(s.from, s.to)) {
       intervals.emplace_back(s.from, s.to);
-    } else if (Less(s.to, s.from)) {
+    } else if (LessXThenY(s.to, s.from)) {
       intervals.emplace_back(s.to, s.from);
     }
   }
   std::sort(intervals.begin(), intervals.end(), [](const auto& a, const auto& b) {
-    return Less(a.first, b.first) || (Same(a.first, b.first) && Less(a.second, b.second));
+    return LessXThenY(a.first, b.first) ||
+           (Same(a.first, b.first) && LessXThenY(a.second, b.second));
   });
   std::vector<Vec2> ends;
   for (std::size_t i = 0; i < intervals.size();) {
     Vec2 reach = intervals[i].second;
     std::size_t j = i + 1;
-    for (; j < intervals.size() && !Less(reach, intervals[j].first); ++j) {
-      if (Less(reach, intervals[j].second)) {
+    for (; j < intervals.size() && !LessXThenY(reach, intervals[j].first); ++j) {
+      if (LessXThenY(reach, intervals[j].second)) {
         reach = intervals[j].second;
       }
     }
@@ -42,7 +42,7 @@ std::vector<Vec2> EndsOfRuns(const std::vector<Segment>& segments) {
     ends.push_back(reach);
     i = j;
   }
-  std::sort(ends.begin(), ends.end(), Less);
+  std::sort(ends.begin(), ends.end(), LessXThenY);
   return ends;
 }
 
@@ -54,7 +54,7 @@ std::vector<Vec2> EndsWithOneWall(const Subdivision& plane) {
       ends.push_back(plane.vertices[v]);
     }
   }
-  std::sort(ends.begin(), ends.end(), Less);
+  std::sort(ends.begin(), ends.end(), LessXThenY);
   return ends;
 }
 
@@ -74,8 +74,9 @@ std::vector<OpenEnd> OpenEnds(const std::vector<Segment>& segments, std::int32_t
     open.push_back({at, -1});
   }
   const auto place = [&open](const Vec2& at) {
-    const auto it = std::lower_bound(open.begin(), open.end(), at,
-                                     [](const OpenEnd& e, const Vec2& v) { return Less(e.at, v); });
+    const auto it =
+        std::lower_bound(open.begin(), open.end(), at,
+                         [](const OpenEnd& e, const Vec2& v) { return LessXThenY(e.at, v); });
     return it != open.end() && Same(it->at, at) ? it : open.end();
   };
   for (const Segment& s : joined) {

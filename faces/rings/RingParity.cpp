@@ -80,7 +80,6 @@ std::vector<std::size_t> NextSides(const Sides& sides, const RingAround& ring) {
   return next;
 }
 
-bool LessPlace(const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
 // Twice the area the ring encloses, counter-clockwise positive, measured
 // from `origin`.
@@ -108,7 +107,7 @@ bool CounterClockwise(const Sides& sides, const std::vector<std::size_t>& ring) 
   for (std::size_t k = 1; k < ring.size(); ++k) {
     const Vec2& here = at[static_cast<std::size_t>(sides.From(ring[k]))];
     const Vec2& best = at[static_cast<std::size_t>(sides.From(ring[least]))];
-    if (LessPlace(here, best)) {
+    if (LessXThenY(here, best)) {
       least = k;
       twice = 0;
     } else if (here.x == best.x && here.y == best.y) {

@@ -32,6 +32,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{{-0.0001, 0.00004}, {0, 0}, true, false, false, true, true},
                       OrderCase{{5, 5}, {5, 5}, true, false, false, true, true}));
 
+// The exact order: points a rounding apart are distinct, -0 is 0.
+TEST(Vec2ExactOrder, XFirstThenYWithoutTheGrid) {
+  const struct {
+    Vec2 a;
+    Vec2 b;
+    bool less;
+  } cases[] = {
+      {{2, 9}, {3, 1}, true},         {{3, 1}, {2, 9}, false},
+      {{3, 1}, {3, 2}, true},         {{3, 2}, {3, 1}, false},
+      {{1.0, 2}, {1.00004, 2}, true},  // one grid cell, two points
+      {{1, 2 - 1e-15}, {1, 2}, true}, {{5, 5}, {5, 5}, false},
+      {{-0.0, 0}, {0.0, 0}, false},   {{0.0, -0.0}, {0.0, 0.0}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LessXThenY(c.a, c.b), c.less)
+        << c.a.x << " " << c.a.y << " " << c.b.x << " " << c.b.y;
+  }
+}
+
 TEST(Vec2Arithmetic, IsPlainDouble) {
   const Vec2 sum = Vec2(1.00001, 2) + Vec2(0.5, -4);
   EXPECT_DOUBLE_EQ(sum.x, 1.50001);
