@@ -16,10 +16,6 @@ struct Opening {
   bool gap = false;
 };
 
-// A gap is at most this part of the figure's size (the longer side of the
-// box round its lines and chords): ends farther apart are open ends alone.
-inline constexpr double GAP_PART_OF_FIGURE = 0.1;
-
 // Takes a figure's edges (lines, and the chords of arc pieces) and its arc
 // pieces. Gives where it is open: the ends that meet no other line or arc,
 // with ends within FACE_SNAP_DISTANCE of each other or of a line already

@@ -41,9 +41,6 @@ std::optional<Vec2> SharedEnd(const Edge& a, const Edge& b) {
   return startStart || startEnd ? a.start : a.end;
 }
 
-// A circle's last end may lie this far from its first: half the joining
-// distance, so that the plane surely joins them.
-constexpr double CLOSING = 0.5 * FACE_SNAP_DISTANCE;
 
 // A circle's pieces, first to last, and the ring nothing else may enter:
 // from `inner` to `reach` round its centre.
@@ -140,7 +137,7 @@ class CandidateFinder {
     const Vec2& end = Same(tail.start, beforeLast) ? tail.end : tail.start;
     const double gapX = end.x - start.x;
     const double gapY = end.y - start.y;
-    if (!(gapX * gapX + gapY * gapY < CLOSING * CLOSING)) {
+    if (!(gapX * gapX + gapY * gapY < FACE_CIRCLE_CLOSING * FACE_CIRCLE_CLOSING)) {
       return std::nullopt;
     }
     // Once round: the sweeps' sum is a turn up to their rounding.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "faces/plane/Tolerances.h"
 #include "geometry/ArcRecord.h"
 #include "geometry/Edge.h"
 #include "geometry/Vec2.h"
@@ -51,9 +52,5 @@ ClearPieces ClearCircles(const std::vector<Edge>& edges, const std::vector<ArcRe
 // along a clear circle: the nearer one (the first piece's lies a rounding
 // off the last piece's).
 bool StartsFromBefore(const Edge& chord, const Edge& previous);
-
-// Far beyond every snapping reach (four times the pull of touching
-// curves), far below any gap a drawing means.
-inline constexpr double CLEAR_CIRCLE_MARGIN = 0.0012;
 
 }  // namespace kanvo4::faces

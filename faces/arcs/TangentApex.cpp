@@ -25,7 +25,7 @@ std::optional<Vec2> TangentApex(const ArcRecord& piece) {
   }
   const Vec2 peeling = TangentCrossing(piece, piece.chord.start);
   if (peeling.x != NO_POINT &&
-      std::hypot(peeling.x - apex.x, peeling.y - apex.y) <= APEX_AGREEMENT * piece.radius) {
+      std::hypot(peeling.x - apex.x, peeling.y - apex.y) <= FACE_APEX_AGREEMENT * piece.radius) {
     return peeling;
   }
   return apex;

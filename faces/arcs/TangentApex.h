@@ -12,7 +12,7 @@ namespace kanvo4::faces {
 // radius / cos(sweep / 2) from the centre. None for a sweep outside
 // (0, 180) degrees, whose tangents do not meet on the arc's side. Where the
 // peeling engine's crossing of the middle radius with the tangent at the
-// chord's start lies within APEX_AGREEMENT radii of it, that point instead.
+// chord's start lies within FACE_APEX_AGREEMENT radii of it, that point instead.
 std::optional<Vec2> TangentApex(const ArcRecord& piece);
 
 // Takes a piece and the crossing of its tangents. Gives the distance from
@@ -21,9 +21,5 @@ std::optional<Vec2> TangentApex(const ArcRecord& piece);
 // no point of it lies farther from the chord: an ellipse's crossing stands
 // off its chord's middle along the chord, by far more than the arc bends.
 double ApexDistance(const ArcRecord& piece, const Vec2& apex);
-
-// Far below a drawing's precision, far above the rounding of either
-// formula (see Tolerances.h).
-inline constexpr double APEX_AGREEMENT = FACE_APEX_AGREEMENT;
 
 }  // namespace kanvo4::faces

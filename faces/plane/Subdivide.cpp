@@ -124,12 +124,6 @@ constexpr std::int32_t UNBOUNDED_FACE = 0;
 // needed only where several ends crowd one segment: the chords of two
 // circles touching from inside, cut at the same angles, take up to eight.
 constexpr int SNAP_ROUNDS = 12;
-// How near a wall's end a line's end must lie for the walls there to be
-// looked at too: the circle round a triangle on the wall leaves out no more
-// than the snapping distance times the wall's length over four times the
-// triangle's height, a few snapping distances but where the triangle is
-// flat (and its corner then lies near the wall itself).
-constexpr double NEAR_WALL_END = 16.0;
 
 Point ToPoint(const Vec2& v) { return Point(v.x, v.y); }
 Vec2 ToVec2(const Point& p) { return Vec2(p.x(), p.y()); }
@@ -461,7 +455,7 @@ struct NearEnd {
 // ends (a wall lies within the snapping distance of its joined segment, so
 // an end within that distance of the segment lies within twice that of a
 // wall of it), and also a wall at a vertex next to the end, within
-// NEAR_WALL_END snapping distances of it: an end close to a wall near one
+// FACE_NEAR_WALL_END_FACTOR snapping distances of it: an end close to a wall near one
 // of the wall's ends may be closer to that vertex than to any triangle on
 // the wall (the circle round the triangle on the wall passes between them).
 std::vector<NearEnd> NearEnds(Built& built, const Bends& bends, double distance) {
@@ -492,7 +486,7 @@ std::vector<NearEnd> NearEnds(Built& built, const Bends& bends, double distance)
     }
   }
   const std::size_t facing = near.size();
-  const double wallEndReach = NEAR_WALL_END * distance;
+  const double wallEndReach = FACE_NEAR_WALL_END_FACTOR * distance;
   // Each edge between a line's end and a vertex that near it, once.
   const auto wallsAt = [&](const VertexHandle u, const VertexHandle v) {
     Triangulation::Edge_circulator e = t.incident_edges(u);

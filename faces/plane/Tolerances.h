@@ -51,6 +51,34 @@ inline constexpr double FACE_SNAP_ROUNDING = 1e-6;
 inline constexpr double FACE_CURVE_ZIP_FACTOR = 3.0;
 inline constexpr double FACE_CURVE_ZIP = FACE_CURVE_ZIP_FACTOR * FACE_SNAP_DISTANCE;
 
+// How near a wall's end, in joining distances, a line's end must lie for
+// the walls at that vertex to be looked at too (plane/Subdivide.cpp): the
+// circle round a triangle on the wall leaves out no more than the joining
+// distance times the wall's length over four times the triangle's height,
+// a few joining distances but where the triangle is flat (and its corner
+// then lies near the wall itself).
+inline constexpr double FACE_NEAR_WALL_END_FACTOR = 16.0;
+
+// How far apart, in joining distances, the two sides of a lens may run
+// (rings/Pinches.h): wide enough for the thin faces that curves touching
+// from inside leave along the touch, where their chords meet, part by a
+// rounding and meet again; far below any face a drawing means.
+inline constexpr double FACE_LENS_WIDTH_FACTOR = 4.0;
+
+// A clear circle's last end may lie this far from its first
+// (arcs/ClearCircles.cpp): half the joining distance, so that the plane
+// surely joins them.
+inline constexpr double FACE_CIRCLE_CLOSING = 0.5 * FACE_SNAP_DISTANCE;
+
+// Nothing may come this near a clear circle's ring (arcs/ClearCircles.h):
+// far beyond every joining reach (four times the pull of touching curves),
+// far below any gap a drawing means.
+inline constexpr double CLEAR_CIRCLE_MARGIN = 0.0012;
+
+// A gap an open figure's message names is at most this part of the
+// figure's size (FigureOpenings.h): ends farther apart are open ends alone.
+inline constexpr double GAP_PART_OF_FIGURE = 0.1;
+
 // A piece whose tangents meet within FACE_SNAP_DISTANCE of its chord is its
 // chord alone (see FaceFill.h): the arc lies in the triangle of chord and
 // tangents, so arc and chord are then one line at the precision of the

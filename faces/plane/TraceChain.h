@@ -11,10 +11,6 @@ namespace kanvo4::faces {
 
 namespace trace {
 
-// How far, relative to the size of its coordinates, a vertex may lie off a
-// segment and still be one of its own (see Tolerances.h).
-inline constexpr double ON_LINE = FACE_ON_SEGMENT;
-
 // The segment a-b as the trace measures it.
 template <class Vertex>
 struct Line {
@@ -25,7 +21,7 @@ struct Line {
     dy = b->point().y() - ay;
     const double scale = std::max({std::fabs(ax), std::fabs(ay), std::fabs(b->point().x()),
                                    std::fabs(b->point().y()), 1.0});
-    limit = ON_LINE * scale * std::sqrt(dx * dx + dy * dy);
+    limit = FACE_ON_SEGMENT * scale * std::sqrt(dx * dx + dy * dy);
   }
   // Twice the area of a, b and w: the distance of w from the line times |ab|.
   double Off(Vertex w) const {

@@ -7,14 +7,12 @@
 #include <tuple>
 #include <utility>
 
+#include "faces/plane/Tolerances.h"
 #include "faces/rings/RingParity.h"
 
 namespace kanvo4::faces {
 
 namespace {
-
-// How far apart, in joining distances, the two sides of a lens may run.
-constexpr double LENS_WIDTH = 4.0;
 
 constexpr std::int32_t NO_WALL = -1;
 
@@ -1191,7 +1189,7 @@ std::optional<OpenedPlane> OpenPinches(const Subdivision& plane, const std::vect
   if (!TwoCurvesOrMore(curves)) return std::nullopt;
   const RingPlane ring = RingPlaneOf(plane);
   std::optional<Closed> closed =
-      CloseLenses(ring, counts, faceOf, curves, straight, LENS_WIDTH * joinDistance);
+      CloseLenses(ring, counts, faceOf, curves, straight, FACE_LENS_WIDTH_FACTOR * joinDistance);
   const RingPlane start = closed ? RingPlaneOf(closed->plane) : ring;
   const std::vector<bool>& startCounts = closed ? closed->plane.counts : counts;
   const std::vector<WallCurves>& startCurves = closed ? closed->curves : curves;
