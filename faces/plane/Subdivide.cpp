@@ -181,8 +181,9 @@ struct Built {
   Triangulation t{WithLog(log)};
   std::vector<VertexHandle> from;
   std::vector<VertexHandle> to;
-  // The constrained edges by wall number, once numbered.
+  // The constrained edges by wall number, once numbered (LabelWalls).
   std::vector<TriangulationEdge> walls;
+  bool labelled = false;
   // The segments' distinct ends, sorted (x first, then y): the vertices
   // but for the crossings the triangulation added.
   std::vector<Point> ends;
@@ -253,10 +254,14 @@ void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) 
 }
 
 // Numbers the constrained edges, in the order finite_edges gives them, on
-// both triangles beside each, and lists them in that order.
-// A triangulation is labelled once, after it is built: every triangle's
-// info is still as constructed (no wall, no face).
+// both triangles beside each, and lists them in that order. Once, after
+// the triangulation is built (every triangle's info still as
+// constructed: no wall, no face); called again, it leaves the numbers be.
 void LabelWalls(Built& built) {
+  if (built.labelled) {
+    return;
+  }
+  built.labelled = true;
   Triangulation& t = built.t;
   for (const TriangulationEdge& edge : t.finite_edges()) {
     if (t.is_constrained(edge)) {
@@ -733,11 +738,7 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
     return result;
   }
   result.vertexCount = LabelVertices(t, result.vertices);
-  // NearCuts may have numbered the walls; where it found none, numbering
-  // again finds none either.
-  if (built.walls.empty()) {
-    LabelWalls(built);
-  }
+  LabelWalls(built);
   result.faceCount = LabelFaces(t);
   DescribeFaces(built, result);
   DescribeAround(built, result);
