@@ -17,10 +17,11 @@
 //              (arcs/ClearCircles), then FillWith
 //   FillWith   a. layout      lines, chords, tangents and apex polygons as
 //                             segments with their roles (BuildLayout)
-//              b. plane       the segments snapped and cut into faces
-//                             (plane/Subdivide, called by FillArea)
+//              b. plane       the segments joined, snapped and cut into
+//                             faces (rings/CutPlane, plane/Subdivide)
 //              c. fill        the filled faces by their rings, pinches
-//                             between touching curves opened (rings/)
+//                             between touching curves opened
+//                             (rings/FillFaces)
 //              d. walls       what each wall is to the fill
 //                             (rings/BoundaryWalls)
 //              e. pieces      each piece decided on the walls of its chord
@@ -256,7 +257,9 @@ Attempt FillWith(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
                  std::vector<std::size_t>& filledAround) {
   Layout layout = BuildLayout(edges, arcs, pieceOf, apexes, clear.before);
   Attempt attempt;
-  attempt.area = faces::FillArea(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
+  faces::Subdivision plane =
+      faces::CutPlane(std::move(layout.segments), layout.roles, FACE_SNAP_DISTANCE);
+  attempt.area = faces::FillFaces(std::move(plane), layout.roles, FACE_SNAP_DISTANCE);
   const faces::FilledArea& area = attempt.area;
   attempt.along = faces::OriginsOfWalls(area.plane);
   attempt.sides = faces::BoundaryWalls(area, attempt.along, layout.roles);

@@ -157,8 +157,8 @@ bool AllEnclose(const std::vector<OriginRole>& roles) {
 
 }  // namespace
 
-FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
-                    double snapDistance) {
+Subdivision CutPlane(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
+                     double snapDistance) {
   const bool allEnclose = AllEnclose(roles);
   std::vector<bool> trace(roles.size());
   for (std::size_t k = 0; k < roles.size(); ++k) {
@@ -169,9 +169,14 @@ FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>
   for (std::size_t k = 0; k < roles.size(); ++k) {
     curved[k] = !roles[k].encloses || (roles[k].curve != NO_CURVE && !roles[k].straight);
   }
+  return Subdivide(std::move(segments), static_cast<std::int32_t>(roles.size()), trace,
+                   snapDistance, curved);
+}
+
+FilledArea FillFaces(Subdivision cut, const std::vector<OriginRole>& roles, double snapDistance) {
+  const bool allEnclose = AllEnclose(roles);
   FilledArea area;
-  area.plane = Subdivide(std::move(segments), static_cast<std::int32_t>(roles.size()), trace,
-                         snapDistance, curved);
+  area.plane = std::move(cut);
   const Subdivision& plane = area.plane;
   // Where every origin encloses, every wall counts and no faces merge.
   std::vector<bool> counts(plane.walls.size(), true);
@@ -195,6 +200,11 @@ FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>
     }
   }
   return area;
+}
+
+FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
+                    double snapDistance) {
+  return FillFaces(CutPlane(std::move(segments), roles, snapDistance), roles, snapDistance);
 }
 
 }  // namespace kanvo4::faces

@@ -40,13 +40,24 @@ struct FilledArea {
   std::vector<Border> borders;
 };
 
-// Takes segments as Subdivide does, with one role per origin. Gives the area
-// the enclosing origins fill: a face of the plane they cut is filled when an
+// Takes segments as Subdivide does, with one role per origin. Gives the
+// plane they cut, ends joined and moved onto near segments (Subdivide),
+// with the runs of the traced origins (all of them where some origins do
+// not enclose) and the chords and tangents of pieces standing for curves.
+Subdivision CutPlane(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
+                     double snapDistance);
+
+// Takes the plane CutPlane gives and the same roles. Gives the area the
+// enclosing origins fill: a face of the plane they cut is filled when an
 // odd number of faces' outer rings enclose it (see FilledByRings), curves
 // that touch from one side parted where they run together, the faces
 // pinched between them taking the fill of the faces they were closed into
 // (see OpenPinches); the other origins cut it into finer faces that share
 // its fill.
+FilledArea FillFaces(Subdivision plane, const std::vector<OriginRole>& roles,
+                     double snapDistance);
+
+// FillFaces on CutPlane's plane, in one call.
 FilledArea FillArea(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
                     double snapDistance);
 
