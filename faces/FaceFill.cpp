@@ -12,9 +12,10 @@
 //                             figure (arcs/BoundaryFigure), filled again
 //                             in fewer records where it can be (LeanFill)
 //              4. records     "sc" and "sl" records (FaceRecords)
-//   FillOnce   one fill: the chord of each piece (arcs/ChordPieces), its
-//              tangent apex (arcs/TangentApex), the clear circles
-//              (arcs/ClearCircles), then FillWith
+//   FillOnce   one fill: each piece's tangent apex (arcs/TangentApex), the
+//              clear circles (arcs/ClearCircles), then FillWith; the chord
+//              of each piece (arcs/ChordPieces) is found once, and carried
+//              as pieces are cut
 //   FillWith   a. layout      lines, chords, tangents and apex polygons as
 //                             segments with their roles (BuildLayout)
 //              b. plane       the segments joined, snapped and cut into
@@ -280,8 +281,8 @@ Attempt FillWith(const std::vector<Edge>& edges, const std::vector<ArcRecord>& a
 // clear after all: its chords part the content's surroundings from the
 // ring of its tangents. The plane is cut again with its chords and
 // tangents, which leaves the fill of every other face as it was.
-Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs) {
-  const std::vector<std::int32_t> pieceOf = faces::ChordPieces(edges, arcs);
+Attempt FillOnce(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
+                 const std::vector<std::int32_t>& pieceOf) {
   const std::vector<std::optional<Vec2>> apexes = Apexes(arcs);
   faces::ClearPieces clear = faces::ClearCircles(edges, arcs, pieceOf, apexes);
   std::vector<std::size_t> filledAround;
@@ -326,13 +327,13 @@ std::vector<std::int32_t> CutFrom(const std::vector<std::int32_t>& cutFrom,
 
 // The edges and pieces are copied only once pieces are cut: a large
 // figure is not.
-Settled Settle(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs, int parts,
-               int rounds) {
+Settled Settle(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
+               std::vector<std::int32_t> pieceOf, int parts, int rounds) {
   Settled settled;
   settled.figureArcs = &arcs;
   settled.cutFrom.resize(arcs.size());
   std::iota(settled.cutFrom.begin(), settled.cutFrom.end(), 0);
-  settled.attempt = FillOnce(edges, arcs);
+  settled.attempt = FillOnce(edges, arcs, pieceOf);
   std::vector<Edge> finer;
   while (settled.rounds < rounds && Any(settled.attempt.unclear)) {
     if (!settled.cut) {
@@ -341,8 +342,8 @@ Settled Settle(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arc
       settled.cut = true;
     }
     settled.cutFrom = CutFrom(settled.cutFrom, settled.attempt.unclear, parts);
-    faces::RefinePieces(finer, settled.cutArcs, settled.attempt.unclear, parts);
-    settled.attempt = FillOnce(finer, settled.cutArcs);
+    faces::RefinePieces(finer, settled.cutArcs, pieceOf, settled.attempt.unclear, parts);
+    settled.attempt = FillOnce(finer, settled.cutArcs, pieceOf);
     ++settled.rounds;
   }
   return settled;
@@ -434,7 +435,9 @@ bool TrianglesOnRecords(const FaceFillResult& result) {
 }
 
 std::optional<FaceFillResult> LeanFill(Figure boundary, std::size_t records) {
-  Settled lean = Settle(boundary.edges, boundary.arcs, FACE_LEAN_PARTS, FACE_LEAN_REFINEMENTS);
+  Settled lean = Settle(boundary.edges, boundary.arcs,
+                        faces::ChordPieces(boundary.edges, boundary.arcs), FACE_LEAN_PARTS,
+                        FACE_LEAN_REFINEMENTS);
   if (!faces::OnlyBoundary(lean.attempt.sides)) {
     return std::nullopt;
   }
@@ -457,15 +460,16 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
   // then is the figure copied.
   std::vector<Edge> slotEdges;
   std::vector<ArcRecord> slotPieces;
+  std::vector<std::int32_t> pieceOf = faces::ChordPieces(edges, arcs);
   const faces::PieceParts slots = faces::CircleSlots(arcs);
   if (!slots.empty()) {
     slotEdges = edges;
     slotPieces = arcs;
-    faces::ReplacePieces(slotEdges, slotPieces, slots);
+    faces::ReplacePieces(slotEdges, slotPieces, pieceOf, slots);
   }
   const std::vector<ArcRecord>& figurePieces = slots.empty() ? arcs : slotPieces;
   // 2. Rounds of fills until every piece is clear.
-  Settled settled = Settle(slots.empty() ? edges : slotEdges, figurePieces,
+  Settled settled = Settle(slots.empty() ? edges : slotEdges, figurePieces, std::move(pieceOf),
                            FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
   // 3. The boundary alone, and 4. the records of the settled fill and of
   // the boundary's, the leaner kept.

@@ -27,14 +27,14 @@ std::vector<ArcRecord> PartsOf(const ArcRecord& piece, int parts) {
 }  // namespace
 
 void RefinePieces(std::vector<Edge>& edges, std::vector<ArcRecord>& arcs,
-                  const std::vector<bool>& refine, int parts) {
+                  std::vector<std::int32_t>& pieceOf, const std::vector<bool>& refine, int parts) {
   PieceParts replacements(arcs.size());
   for (std::size_t p = 0; p < arcs.size(); ++p) {
     if (refine[p]) {
       replacements[p] = PartsOf(arcs[p], parts);
     }
   }
-  ReplacePieces(edges, arcs, replacements);
+  ReplacePieces(edges, arcs, pieceOf, replacements);
 }
 
 }  // namespace kanvo4::faces

@@ -11,7 +11,7 @@
 namespace kanvo4::faces {
 
 void ReplacePieces(std::vector<Edge>& edges, std::vector<ArcRecord>& arcs,
-                   const PieceParts& parts) {
+                   std::vector<std::int32_t>& pieceOf, const PieceParts& parts) {
   std::vector<ArcRecord> newArcs;
   std::vector<std::int32_t> firstIndex(arcs.size());
   std::vector<std::vector<Edge>> chords(arcs.size());
@@ -32,25 +32,32 @@ void ReplacePieces(std::vector<Edge>& edges, std::vector<ArcRecord>& arcs,
     }
     chords[p] = std::move(made.edges);
   }
-  const std::vector<std::int32_t> pieceOf = ChordPieces(edges, arcs);
   std::vector<Edge> newEdges;
+  std::vector<std::int32_t> newPieceOf;
   newEdges.reserve(edges.size());
+  newPieceOf.reserve(edges.size());
   for (std::size_t k = 0; k < edges.size(); ++k) {
     if (pieceOf[k] == NO_PIECE) {
       newEdges.push_back(edges[k]);
+      newPieceOf.push_back(NO_PIECE);
       continue;
     }
     const auto p = static_cast<std::size_t>(pieceOf[k]);
     if (parts[p]) {
-      newEdges.insert(newEdges.end(), chords[p].begin(), chords[p].end());
+      for (const Edge& chord : chords[p]) {
+        newEdges.push_back(chord);
+        newPieceOf.push_back(chord.arcIndex);
+      }
     } else {
       newEdges.push_back(edges[k]);
       newEdges.back().arcIndex = firstIndex[p];
       newArcs[static_cast<std::size_t>(firstIndex[p])].chord.arcIndex = firstIndex[p];
+      newPieceOf.push_back(firstIndex[p]);
     }
   }
   edges = std::move(newEdges);
   arcs = std::move(newArcs);
+  pieceOf = std::move(newPieceOf);
 }
 
 }  // namespace kanvo4::faces

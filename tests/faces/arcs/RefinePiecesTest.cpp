@@ -1,8 +1,12 @@
 #include "faces/arcs/RefinePieces.h"
 
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "faces/FaceFigure.h"
+#include "faces/arcs/ChordPieces.h"
 #include "geometry/Codes.h"
 
 namespace kanvo4 {
@@ -13,7 +17,9 @@ TEST(RefinePieces, CutsAPieceInPlaceSharingItsEnds) {
   ASSERT_EQ(figure.arcs.size(), 2u);
   const ArcRecord first = figure.arcs[0];
   const ArcRecord second = figure.arcs[1];
-  faces::RefinePieces(figure.edges, figure.arcs, {true, false}, 4);
+  std::vector<std::int32_t> pieceOf = faces::ChordPieces(figure.edges, figure.arcs);
+  faces::RefinePieces(figure.edges, figure.arcs, pieceOf, {true, false}, 4);
+  EXPECT_EQ(pieceOf, faces::ChordPieces(figure.edges, figure.arcs)) << "the chord link follows";
 
   ASSERT_EQ(figure.arcs.size(), 5u);
   ASSERT_EQ(figure.edges.size(), 6u);
