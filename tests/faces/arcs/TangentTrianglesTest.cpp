@@ -39,7 +39,7 @@ const TangentCase TANGENT_CASES[] = {
     {"ALoneCircle", {"ci 0 0 10"}, {}, {}, "TTTT"},
     {"APieceWithoutTangents", {"ci 0 0 10"}, {}, {2}, "TT-T"},
     {"ALineCrossingATangentOutsideTheArc", {"ci 0 0 10"}, {{5, 9.9, 20, 9.9}}, {}, "-TTT"},
-    {"ALineEndingOnATangent", {"ci 0 0 10"}, {{15, 5, 10, 5}}, {}, "-TTT"},
+    {"ALineEndingOnATangent", {"ci 0 0 10"}, {{5, 15, 5, 10}}, {}, "-TTT"},
     {"ALineEndingOnAChord", {"ci 0 0 10"}, {{5, 5, 3, 3}}, {}, "-TTT"},
     {"AnIslandBetweenArcAndTangents",
      {"ci 0 0 10"},

@@ -71,12 +71,19 @@ const FillCase FILL_CASES[] = {
      {{6.1, 6.3}, {1.1, 1.3}},
      {{12.1, 6.3}},
      "LLLLN"},
-    // An origin not traced still encloses; it has no border.
+    // An origin not traced still encloses; it has no border, even where
+    // cuts have every origin's walls followed.
     {"AnUntracedSide",
      {LinesOf({{10, 0}, {10, 10}, {0, 10}, {0, 0}}), UntracedOf({{0, 0}, {10, 0}})},
      {{5.1, 5.3}},
      {},
      "LLLN"},
+    {"AnUntracedSideBesideCuts",
+     {LinesOf({{10, 0}, {10, 10}, {0, 10}, {0, 0}}), UntracedOf({{0, 0}, {10, 0}}),
+      CutsOf({{2, 2}, {8, 3}})},
+     {{5.1, 5.3}},
+     {},
+     "LLLNN"},
     {"AZeroLengthLine", {LinesOf(AREA_SQUARE), LinesOf({{3, 3}, {3, 3}})}, {{5.1, 5.3}}, {}, "LLLLN"},
     // The last corner a little off the first: joined, the square closes.
     {"AGapBelowTheJoiningDistance",
@@ -98,12 +105,14 @@ const FillCase FILL_CASES[] = {
      {{5.1, 2.3}},
      "MLLLNRRR"},
     // Lines drawn along one another share their walls as drawn: the room is
-    // a room of its own, its wall on the side the square's.
+    // a room of its own, its wall on the side the square's. (The curve
+    // beside them has the lines numbered as curves too.)
     {"LinesTouchingASideFromInside",
-     {LinesOf(AREA_SQUARE), LinesOf(AREA_ROOM_ON_THE_SIDE)},
+     {LinesOf(AREA_SQUARE), LinesOf(AREA_ROOM_ON_THE_SIDE),
+      CurveOf({{20, 20}, {22, 20}, {21, 22}, {20, 20}})},
      {{1.1, 1.3}, {5.1, 6.3}, {5.1, 2.3}},
      {},
-     "LLLLLNNN"},
+     "LLLLLNNNLLL"},
 };
 
 char BorderLetter(Border border) {
