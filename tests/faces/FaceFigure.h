@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "faces/rings/FilledArea.h"
 #include "geometry/ArcRecord.h"
 #include "geometry/Edge.h"
 #include "support/Figure.h"
@@ -26,5 +27,32 @@ Lines Closed(const std::vector<Vec2>& corners);
 double SignedArea(const std::array<Vec2, 3>& t);
 
 Vec2 Centroid(const std::array<Vec2, 3>& t);
+
+// How a path's sides stand in a figure the face engine cuts.
+enum class DrawnAs {
+  LINES,  // lines: each side an enclosing origin, a straight curve of its own
+  CURVE,  // chords of one circle: each side an enclosing origin, one curve
+  CUTS,   // a piece's tangents: one origin that only cuts the plane finer
+};
+
+// A path through its corners; a closed one ends where it starts.
+struct DrawnPath {
+  DrawnAs kind;
+  std::vector<Vec2> corners;
+  bool traced = true;
+};
+
+// The paths' segments and roles, their origins in order: curves are
+// numbered only where some path is not straight, as the fill numbers them.
+struct LaidPaths {
+  std::vector<faces::Segment> segments;
+  std::vector<faces::OriginRole> roles;
+};
+
+LaidPaths LayPaths(const std::vector<DrawnPath>& paths);
+
+// Whether the face holding p is filled; beyond the triangulation's hull p
+// lies in the unbounded face. p must lie on no triangle's side.
+bool FilledAt(const faces::FilledArea& area, const Vec2& p);
 
 }  // namespace kanvo4::test
