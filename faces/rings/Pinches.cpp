@@ -142,8 +142,12 @@ class Opener {
   // None unless the chain's curves go on at v side by side, each along a
   // wall of its own or several along one wall; other curves' walls may
   // start there beside them. A curve that ends at v (an arc's end on the
-  // line it touches) may go on as the one other wall there.
-  std::optional<Parting> PartingAt(std::int32_t v, std::int32_t last) const {
+  // line it touches) may go on as the one other wall there. Given how the
+  // curves part at the chain's other end (`beyond`), curves that end at v
+  // may go on as other walls beside the walls going on, each on its side
+  // of them, or, where all end, as all the other walls.
+  std::optional<Parting> PartingAt(std::int32_t v, std::int32_t last,
+                                   const Parting* beyond = nullptr) const {
     const auto vertex = static_cast<std::size_t>(v);
     const WallCurves& along = curves_[static_cast<std::size_t>(last)];
     const std::size_t first = counted_.start[vertex];
@@ -163,13 +167,18 @@ class Opener {
     if (std::find_if(stop, walls.end(), ours) != walls.end()) return std::nullopt;
     Parting parting;
     std::vector<std::int32_t> going(begin, stop);
+    // The places among them of walls that curves ending here go on as.
+    std::vector<std::pair<std::size_t, std::int32_t>> ending;
     const std::size_t covered = Covered(going, curves_);
     if (covered == along.count) {
       parting.before.assign(walls.begin(), begin);
       parting.after.assign(stop, walls.end());
     } else if (covered + 1 == along.count && walls.size() == going.size() + 1) {
       going = walls;
-    } else {
+    } else if (beyond == nullptr || (covered == 0 && !going.empty()) ||
+               !EndsGoOn(along, walls, static_cast<std::size_t>(begin - walls.begin()),
+                         static_cast<std::size_t>(stop - walls.begin()), *beyond, parting, going,
+                         ending)) {
       return std::nullopt;
     }
     for (const std::int32_t wall : going) {
@@ -178,6 +187,7 @@ class Opener {
       parting.walls.push_back(wall);
       parting.faces.push_back(w.fromVertex == v ? w.leftFace : w.rightFace);
     }
+    for (const auto& [at, curve] : ending) parting.curves[at].curves[0] = curve;
     // The one other wall stands for the chain's curve that ends here.
     const auto other = std::find_if(parting.curves.begin(), parting.curves.end(),
                                     [&](const WallCurves& on) { return !Within(on, along); });
@@ -200,6 +210,97 @@ class Opener {
   }
 
  private:
+  // Counter-clockwise, `walls` after the chain, those from `first` to
+  // `stop` going on (maybe none). Each curve of `along` that ends here goes
+  // on as an other wall along one curve that ends here too: the wall next
+  // to the walls going on, on its side of them, or, where none goes on, one
+  // of the only such walls, next to one another. Counter-clockwise the
+  // curves come in the order `beyond` has them, reversed (leaving the start
+  // from the walk's left, arriving at the end from its right). Gives in
+  // `going` those walls and the walls going on, in `ending` the curves that
+  // end by their place in `going`, and the other walls in `parting`. False
+  // where a curve that ends runs on along another at the other end or
+  // would lie among those going on, or has no such wall to go on as.
+  bool EndsGoOn(const WallCurves& along, const std::vector<std::int32_t>& walls, std::size_t first,
+                std::size_t stop, const Parting& beyond, Parting& parting,
+                std::vector<std::int32_t>& going,
+                std::vector<std::pair<std::size_t, std::int32_t>>& ending) const {
+    const auto placeOf = [&](std::int32_t curve) -> std::optional<std::size_t> {
+      for (std::size_t k = 0; k < beyond.curves.size(); ++k) {
+        if (beyond.curves[k].Has(curve)) return beyond.curves.size() - 1 - k;
+      }
+      return std::nullopt;
+    };
+    WallCurves goingOn;
+    for (std::size_t k = first; k < stop; ++k) {
+      const WallCurves& on = curves_[static_cast<std::size_t>(walls[k])];
+      for (std::size_t m = 0; m < on.count; ++m) goingOn.Add(on.curves[m]);
+    }
+    std::size_t low = beyond.curves.size();
+    std::size_t high = 0;
+    for (std::size_t m = 0; m < goingOn.count; ++m) {
+      const std::optional<std::size_t> place = placeOf(goingOn.curves[m]);
+      if (!place) return false;
+      low = std::min(low, *place);
+      high = std::max(high, *place);
+    }
+    // The curves that end, by place: before the walls going on, and after.
+    std::vector<std::pair<std::size_t, std::int32_t>> before;
+    std::vector<std::pair<std::size_t, std::int32_t>> after;
+    for (std::size_t m = 0; m < along.count; ++m) {
+      const std::int32_t curve = along.curves[m];
+      if (goingOn.Has(curve)) continue;
+      const std::optional<std::size_t> place = placeOf(curve);
+      if (!place || beyond.curves[beyond.curves.size() - 1 - *place].count != 1) return false;
+      if (goingOn.count == 0 || *place < low) {
+        before.emplace_back(*place, curve);
+      } else if (*place > high) {
+        after.emplace_back(*place, curve);
+      } else {
+        return false;
+      }
+    }
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    // A wall that a curve goes on as carries one curve, which ends at v.
+    const auto endsHere = [&](std::int32_t wall) {
+      const WallCurves& on = curves_[static_cast<std::size_t>(wall)];
+      return on.count == 1 && !on.more &&
+             std::count_if(walls.begin(), walls.end(), [&](std::int32_t other) {
+               return curves_[static_cast<std::size_t>(other)].Has(on.curves[0]);
+             }) == 1;
+    };
+    if (goingOn.count == 0) {
+      // Where none goes on, those walls are the ones next to one another
+      // that can be; the other walls lie on either side of them.
+      first = static_cast<std::size_t>(std::find_if(walls.begin(), walls.end(), endsHere) -
+                                       walls.begin()) +
+              before.size();
+      stop = first;
+      if (first > walls.size() || std::count_if(walls.begin(), walls.end(), endsHere) !=
+                                      static_cast<std::ptrdiff_t>(before.size())) {
+        return false;
+      }
+    }
+    if (first < before.size() || walls.size() - stop < after.size()) return false;
+    const std::size_t from = first - before.size();
+    const std::size_t to = stop + after.size();
+    going.assign(walls.begin() + static_cast<std::ptrdiff_t>(from),
+                 walls.begin() + static_cast<std::ptrdiff_t>(to));
+    for (std::size_t k = from; k < to; ++k) {
+      if (k >= first && k < stop) continue;
+      const std::int32_t curve = k < first ? before[k - from].second : after[k - stop].second;
+      const WallCurves& on = curves_[static_cast<std::size_t>(walls[k])];
+      if (!endsHere(walls[k])) return false;
+      // A straight line does not go on as another curve, as above.
+      if (Straight(curve) && !(Straight(on.curves[0]) && Curved(along) >= 2)) return false;
+      ending.emplace_back(k - from, curve);
+    }
+    parting.before.assign(walls.begin(), walls.begin() + static_cast<std::ptrdiff_t>(from));
+    parting.after.assign(walls.begin() + static_cast<std::ptrdiff_t>(to), walls.end());
+    return true;
+  }
+
   // The pinched wall that goes on from `at` through vertex v, where the
   // chain passes straight through: none of its curves leaves there. Other
   // curves may pass through or end at v, on either side of the chain.
@@ -620,8 +721,10 @@ std::optional<Opening> OpenOnce(const RingPlane& plane, const std::vector<bool>&
     if (!chain || around.Changed(chain->start) || around.Changed(chain->end)) continue;
     // Leaving the start, the curves go on counter-clockwise from the walk's
     // left to its right; arriving at the end, from its right to its left.
-    const auto start = opener.PartingAt(chain->start, chain->walls.front());
-    const auto end = opener.PartingAt(chain->end, chain->walls.back());
+    // Curves that end at one end are ordered by how they part at the other.
+    auto start = opener.PartingAt(chain->start, chain->walls.front());
+    const auto end = opener.PartingAt(chain->end, chain->walls.back(), start ? &*start : nullptr);
+    if (!start && end) start = opener.PartingAt(chain->start, chain->walls.front(), &*end);
     if (!start || !end) continue;
     std::vector<Bundle> parted = BundlesOf(*start, *end);
     if (parted.size() < 2) parted = SplitBundlesOf(*start, *end);

@@ -61,12 +61,16 @@ struct OpenedPlane {
 // walls go with the copy on their side.
 // A curve may end at an end of the chain and go on as the one other wall
 // there (an arc touching a line where it ends, closed by a line), unless it
-// is straight. Curves that cross along a chain, or touch with different
-// faces between them on either side (the chain then stands for the point
-// of touch), share one copy; a chain where all do, and chains of straight
-// lines alone (lines drawn along one another share their walls as drawn),
-// are left as they are. The walls around a vertex of two walls have no
-// order to keep.
+// is straight. Where the curves part at the other end, several may end, or
+// one among more other walls: each goes on as a wall of a curve ending
+// there too, beside the curves going on, on its side of them as they part
+// at the other end, or where none goes on, as the only such walls (two
+// arcs touching where both start, each closed by a line). Curves that
+// cross along a chain, or touch with different faces between them on
+// either side (the chain then stands for the point of touch), share one
+// copy; a chain where all do, and chains of straight lines alone (lines
+// drawn along one another share their walls as drawn), are left as they
+// are. The walls around a vertex of two walls have no order to keep.
 // A straight line with the same face on both sides wherever it runs alone
 // or along lines only (a line touching the figure from outside; lines
 // drawn along one another, a side drawn twice, count as one line there)

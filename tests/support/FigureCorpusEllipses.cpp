@@ -210,6 +210,23 @@ void FoundByFuzzing(Figures& figures) {
     text.lines = lines;
     Add(figures, "d-shape-of-a-flat-ellipse-" + std::to_string(++number), text);
   }
+  // Elliptic D shapes inside another D, touching its arc only where their
+  // own arc ends: holes touching their outline at a point.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> touching{
+      {"elliptic-d-in-a-round-d-both-arcs-starting-at-the-touch",
+       {"ci 0 0 0.5 0 135 1 0", "0.5 0 -0.35355339059327373 0.3535533905932738", "0 0 16 5",
+        "ci 0 0 0.5 0 15 0.5 0", "0.5 0 0.48296291314453416 0.06470476127563018"}},
+      {"thin-elliptic-d-in-a-wide-one-touching-it-where-its-arc-starts",
+       {"ci 11 11 2.5 300 360 0.2 300", "12.25 8.834936490538905 11.25 9.700961894323342",
+        "ci 11 11 2.5 300 435 3 300",
+        "6.000000000000001 6.669872981077807 17.597396084411713 14.061862178478975",
+        "12.25 8.834936490538905 12.25 8.834936490538905", "12.25 8.834936490538905 0 0"}},
+  };
+  for (const auto& [name, lines] : touching) {
+    CorpusText text;
+    text.lines = lines;
+    Add(figures, name, text);
+  }
 }
 
 }  // namespace

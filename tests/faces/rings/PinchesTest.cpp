@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "faces/rings/FilledArea.h"
@@ -32,17 +33,20 @@ bool FilledAtPoint(const FilledArea& area, const Vec2& p) {
   return false;
 }
 
-// Polylines, each a curve of its own (not straight), as chords of circles
-// are: one origin for each side. A closed one ends where it starts.
-FilledArea FillCurves(const std::vector<std::vector<Vec2>>& curves) {
+// Polylines, each a curve of its own (not straight unless `straight` says
+// so), as chords of circles are: one origin for each side. A closed one
+// ends where it starts.
+FilledArea FillCurves(const std::vector<std::vector<Vec2>>& curves,
+                      const std::vector<bool>& straight = {}) {
   std::vector<Segment> segments;
   std::vector<OriginRole> roles;
   for (std::size_t c = 0; c < curves.size(); ++c) {
     const std::vector<Vec2>& corners = curves[c];
+    const bool line = c < straight.size() && straight[c];
     for (std::size_t k = 0; k + 1 < corners.size(); ++k) {
       const auto origin = static_cast<std::int32_t>(roles.size());
       segments.push_back({corners[k], corners[k + 1], origin});
-      roles.push_back({true, true, static_cast<std::int32_t>(c), false});
+      roles.push_back({true, true, static_cast<std::int32_t>(c), line});
     }
   }
   return FillArea(std::move(segments), roles, JOIN_DISTANCE);
@@ -92,6 +96,45 @@ TEST(Pinches, AWideFaceBetweenMeetingsIsNoLens) {
   EXPECT_TRUE(FilledAtPoint(area, {0.01, 0.005}));
   EXPECT_TRUE(FilledAtPoint(area, {0.1, 4.3}));
 }
+
+// A D shape inside another D, their curves running along one wall from
+// the D's corner at (0, 0), where the inner curve ends and goes on as its
+// closing line: the inner D is a hole touching its outline at a point.
+struct EndingAtATouch {
+  const char* figure;
+  std::vector<std::vector<Vec2>> curves;
+  std::vector<bool> straight;
+};
+
+void PrintTo(const EndingAtATouch& figure, std::ostream* out) { *out << figure.figure; }
+
+class ACurveEndingWhereItTouches : public testing::TestWithParam<EndingAtATouch> {};
+
+TEST_P(ACurveEndingWhereItTouches, LeavesTheInnerDEmpty) {
+  const FilledArea area = FillCurves(GetParam().curves, GetParam().straight);
+  EXPECT_FALSE(FilledAtPoint(area, {-0.4, 1.5}));
+  EXPECT_TRUE(FilledAtPoint(area, {-1.1, 3.5}));
+}
+
+const std::vector<Vec2> INNER_ARC{{0, 0}, {0, 1}, {-0.5, 2}, {-1, 2.5}};
+const std::vector<Vec2> INNER_CHORD{{-1, 2.5}, {0, 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pinches, ACurveEndingWhereItTouches,
+    testing::Values(
+        // Both curves end there, each closed by its own line.
+        EndingAtATouch{
+            "BothEndThere",
+            {{{0, 0}, {0, 1}, {0, 3}, {-2, 5}, {-5, 5}}, {{-5, 5}, {0, 0}}, INNER_ARC, INNER_CHORD},
+            {false, true, false, true}},
+        // The outer curve runs on; a line leaves the corner outside it.
+        EndingAtATouch{"OuterRunsOn",
+                       {{{0, -2}, {0, 0}, {0, 1}, {0, 3}, {-2, 5}, {-5, 5}, {-5, -2}, {0, -2}},
+                        INNER_ARC,
+                        INNER_CHORD,
+                        {{0, 0}, {3, -1}}},
+                       {false, false, true, true}}),
+    [](const testing::TestParamInfo<EndingAtATouch>& named) { return named.param.figure; });
 
 }  // namespace
 }  // namespace kanvo4::faces
