@@ -1,0 +1,48 @@
+#include "faces/rings/LooseLines.h"
+
+#include <algorithm>
+#include <span>
+
+namespace kanvo4::faces::pinch {
+
+std::vector<bool> LooseLines(const RingPlane& plane, const std::vector<bool>& counts,
+                             const std::vector<std::int32_t>& faceOf,
+                             const std::vector<WallCurves>& curves,
+                             const std::vector<bool>& straight) {
+  std::vector<bool> loose = straight;
+  const auto isStraight = [&straight](std::int32_t curve) {
+    const auto c = static_cast<std::size_t>(curve);
+    return c < straight.size() && straight[c];
+  };
+  for (std::size_t w = 0; w < plane.walls.size(); ++w) {
+    const WallCurves& on = curves[w];
+    if (!counts[w] || on.count == 0 || on.more) continue;
+    const auto lines = std::span(on.curves).first(on.count);
+    if (!std::all_of(lines.begin(), lines.end(), isStraight)) continue;
+    const Wall& wall = plane.walls[w];
+    if (faceOf[static_cast<std::size_t>(wall.leftFace)] !=
+        faceOf[static_cast<std::size_t>(wall.rightFace)]) {
+      for (const std::int32_t curve : lines) loose[static_cast<std::size_t>(curve)] = false;
+    }
+  }
+  return loose;
+}
+
+std::vector<WallCurves> WithoutLoose(const std::vector<WallCurves>& curves,
+                                     const std::vector<bool>& loose) {
+  std::vector<WallCurves> kept(curves.size());
+  for (std::size_t w = 0; w < curves.size(); ++w) {
+    const WallCurves& on = curves[w];
+    if (on.more) {
+      kept[w] = on;
+      continue;
+    }
+    for (std::size_t k = 0; k < on.count; ++k) {
+      const auto curve = static_cast<std::size_t>(on.curves[k]);
+      if (curve >= loose.size() || !loose[curve]) kept[w].Add(on.curves[k]);
+    }
+  }
+  return kept;
+}
+
+}  // namespace kanvo4::faces::pinch
