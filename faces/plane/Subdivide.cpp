@@ -755,6 +755,8 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
   trace.resize(static_cast<std::size_t>(originCount), false);
   std::vector<Vec2> distinct;
   std::vector<std::uint32_t> endIndex;
+  // The snapping stage (the joining contract, Tolerances.h): ends joined,
+  // then rounds of cuts until none is new.
   Bends bends(JoinCloseEnds(std::move(segments), snapDistance, distinct, endIndex), curved);
   for (int round = 0;; ++round) {
     Built built;

@@ -42,6 +42,14 @@ namespace kanvo4 {
 //    may not touch it; a line or curve pulled so moves up to
 //    FACE_CURVE_ZIP, and the area between it and the curve it runs along
 //    there may go to either side.
+// 5. Crossings are cut where the segments cross, the crossing computed
+//    exactly and rounded once; no segment is bent through one. Only where
+//    the triangulation must move a rounded crossing that lies outside both
+//    triangles at it onto a far corner is the segment that met it cut at
+//    the crossing (lying within d of it) and laid again through it.
+// All of it is done in one stage, plane/Subdivide: the ends joined (1),
+// then rounds of cuts, ends onto the walls they lie near (2, 4) and moved
+// crossings (5), until a round finds no new cut.
 inline constexpr double FACE_SNAP_DISTANCE = 0.0001;
 inline constexpr double FACE_SNAP_ROUNDING = 1e-6;
 // Three times the snapping distance: far enough for two circles touching
