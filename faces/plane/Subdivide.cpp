@@ -184,9 +184,11 @@ struct Built {
   // The constrained edges by wall number, once numbered (LabelWalls).
   std::vector<TriangulationEdge> walls;
   bool labelled = false;
-  // The segments' distinct ends, sorted (x first, then y): the vertices
-  // but for the crossings the triangulation added.
-  std::vector<Point> ends;
+  // How many distinct ends the segments have (the vertices but for the
+  // crossings the triangulation adds), and whether two of them may lie
+  // within the reach of walls near a line's end (see NearEnds).
+  std::size_t ends = 0;
+  bool endsNear = false;
 };
 
 // Segments laid before on the same two ends (a circle of many turns draws
@@ -215,7 +217,30 @@ struct KnownEnds {
   const std::vector<std::uint32_t>* index = nullptr;
 };
 
-void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) {
+// Whether two of the sorted points lie closer than `reach`, or too many
+// stand in a strip that narrow to tell cheaply (a column of hatch lines'
+// ends).
+bool AnyWithin(const std::vector<Point>& points, double reach) {
+  constexpr std::size_t MOST_IN_STRIP = 8;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t j = i + 1; j < points.size() && points[j].x() - points[i].x() < reach; ++j) {
+      if (j - i > MOST_IN_STRIP) {
+        return true;
+      }
+      const double dx = points[j].x() - points[i].x();
+      const double dy = points[j].y() - points[i].y();
+      if (dx * dx + dy * dy < reach * reach) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// `nearReach`: how near two ends must lie for NearEnds to look at the edges
+// between them.
+void Build(const std::vector<Segment>& segments, KnownEnds known, double nearReach,
+           Built& built) {
   std::vector<Point> points;
   std::vector<std::pair<std::size_t, std::size_t>> ends;
   ends.reserve(segments.size());
@@ -234,7 +259,8 @@ void Build(const std::vector<Segment>& segments, KnownEnds known, Built& built) 
     }
   }
   const std::vector<VertexHandle> handles = InsertPoints(built.t, points);
-  built.ends = std::move(points);
+  built.ends = points.size();
+  built.endsNear = AnyWithin(points, nearReach);
   const std::vector<bool> repeated = Repeated(ends);
   built.from.reserve(segments.size());
   built.to.reserve(segments.size());
@@ -419,30 +445,12 @@ void MarkEnds(Built& built, const Bends& bends) {
   }
 }
 
-// Whether an edge of the triangulation may be shorter than `reach`: it has
-// vertices besides the segments' ends (crossings), or two ends lie that
-// close, or too many ends stand in a strip that narrow to tell cheaply (a
-// column of hatch lines' ends). Most figures are none of these, and need
-// not walk every edge for them.
-bool MayHaveShortEdges(const Built& built, double reach) {
-  constexpr std::size_t MOST_IN_STRIP = 8;
-  if (built.t.number_of_vertices() != built.ends.size()) {
-    return true;
-  }
-  const std::vector<Point>& ends = built.ends;
-  for (std::size_t i = 0; i < ends.size(); ++i) {
-    for (std::size_t j = i + 1; j < ends.size() && ends[j].x() - ends[i].x() < reach; ++j) {
-      if (j - i > MOST_IN_STRIP) {
-        return true;
-      }
-      const double dx = ends[j].x() - ends[i].x();
-      const double dy = ends[j].y() - ends[i].y();
-      if (dx * dx + dy * dy < reach * reach) {
-        return true;
-      }
-    }
-  }
-  return false;
+// Whether an edge of the triangulation may be shorter than the reach
+// Build was given: it has vertices besides the segments' ends (crossings),
+// or two ends may lie that close. Most figures have neither, and need not
+// walk every edge for them.
+bool MayHaveShortEdges(const Built& built) {
+  return built.t.number_of_vertices() != built.ends || built.endsNear;
 }
 
 // An end near a wall: the wall, the end, and whether it lies closer than
@@ -507,7 +515,7 @@ std::vector<NearEnd> NearEnds(Built& built, const Bends& bends, double distance)
       }
     } while (++e != first);
   };
-  if (MayHaveShortEdges(built, wallEndReach)) {
+  if (MayHaveShortEdges(built)) {
     for (const TriangulationEdge& edge : t.finite_edges()) {
       const VertexHandle a = edge.first->vertex(Triangulation::ccw(edge.second));
       const VertexHandle b = edge.first->vertex(Triangulation::cw(edge.second));
@@ -760,7 +768,8 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
   Bends bends(JoinCloseEnds(std::move(segments), snapDistance, distinct, endIndex), curved);
   for (int round = 0;; ++round) {
     Built built;
-    Build(bends.Current(), round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{}, built);
+    Build(bends.Current(), round == 0 ? KnownEnds{&distinct, &endIndex} : KnownEnds{},
+          FACE_NEAR_WALL_END_FACTOR * snapDistance, built);
     if (round < SNAP_ROUNDS && built.t.dimension() == 2) {
       std::vector<Cut> cuts = NearCuts(built, bends, snapDistance);
       const std::vector<Cut> moved = MovedCrossings(built, bends, snapDistance);
