@@ -1043,6 +1043,13 @@ void ClearCircles(Figures& figures) {
        "/W2"},
   };
   AddEach(figures, "clear-circles-", found);
+  // The small circle's tangents at 45 and 90 degrees meet a millionth off
+  // the large circle's chord from 45 to 90 degrees, which is bent through
+  // them: a sliver of the record's seam is covered twice.
+  CorpusText apexOnChord;
+  apexOnChord.Circle({0, 8}, 5);
+  apexOnChord.Circle({1, 12}, 0.5);
+  Add(figures, "small-circles-tangents-meeting-on-a-large-ones-chord", apexOnChord, "/W2");
 }
 
 std::vector<CorpusFigure> FigureCorpus() {

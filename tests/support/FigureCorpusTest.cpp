@@ -31,7 +31,7 @@ TEST(FigureCorpus, IsTheSameEverywhereWithUniqueNames) {
     EXPECT_TRUE(names.insert(figure.name).second) << figure.name;
     EXPECT_FALSE(figure.text.empty()) << figure.name;
   }
-  EXPECT_EQ(Fingerprint(figures), 0xfd3fc6591d50c03dULL);
+  EXPECT_EQ(Fingerprint(figures), 0xb278fbb1c996da7ULL);
 }
 
 }  // namespace

@@ -186,15 +186,25 @@ void SkipNearFigure(const FilledArea& area, double near, double nearArc, Samples
   }
 }
 
+// The sides of an arc record that triangles meet: its chord, or its
+// tangents.
+std::vector<Segment> SeamSides(const FillArcRecord& arc) {
+  const std::array<Point, 3>& c = arc.shape.Corners();
+  std::vector<Segment> sides{{c[0], c[2]}};
+  if (arc.code == -1) sides.insert(sides.end(), {{c[0], c[1]}, {c[1], c[2]}});
+  return sides;
+}
+
+double SeamWidth(const FillArcRecord& arc, double near) {
+  return near + kRecordDrift * arc.shape.Radius();
+}
+
 // Where a fill's arc record meets its triangles, the printed angles decide.
 void SkipRecordSeams(const FillRecords& fill, double near, Samples& samples) {
   for (const FillArcRecord& arc : fill.arcs) {
-    const std::array<Point, 3>& c = arc.shape.Corners();
-    const double seam = near + kRecordDrift * arc.shape.Radius();
+    const double seam = SeamWidth(arc, near);
     const double seam2 = seam * seam;
-    std::vector<Segment> sides{{c[0], c[2]}};
-    if (arc.code == -1) sides.insert(sides.end(), {{c[0], c[1]}, {c[1], c[2]}});
-    for (const Segment& s : sides) {
+    for (const Segment& s : SeamSides(arc)) {
       EachSampleNear(samples.grid, {s.a, s.b, s.b}, seam, [&](std::size_t column, std::size_t row) {
         if (SquaredDistance(samples.grid.At(column, row), s) <= seam2) {
           samples.skip[samples.Index(column, row)] = 1;
@@ -255,7 +265,18 @@ bool NearFigure(const FilledArea& area, const Point& p, double near, double near
   return false;
 }
 
-// Thin triangles can fall between grid samples: their centroids are weighed too.
+bool OnRecordSeam(const FillRecords& fill, double near, const Point& p) {
+  for (const FillArcRecord& arc : fill.arcs) {
+    const double seam = SeamWidth(arc, near);
+    for (const Segment& s : SeamSides(arc)) {
+      if (SquaredDistance(p, s) <= seam * seam) return true;
+    }
+  }
+  return false;
+}
+
+// Thin triangles can fall between grid samples: their centroids are weighed
+// too, but for those on a record's seam, as the grid's samples there.
 void CountCentroids(const Areas& areas, const FillRecords& fill, double near, double nearArc,
                     FillCheck& check) {
   const FilledArea& area = areas.Tight();
@@ -272,7 +293,10 @@ void CountCentroids(const Areas& areas, const FillRecords& fill, double near, do
     for (const FillArcRecord& arc : fill.arcs) {
       if (arc.Covers(c)) ++cover;
     }
-    Count(check, c, area.Contains(c), cover);
+    const bool inside = area.Contains(c);
+    const bool finding = cover > 1 || (inside != (cover > 0));
+    if (finding && OnRecordSeam(fill, near, c)) continue;
+    Count(check, c, inside, cover);
   }
 }
 

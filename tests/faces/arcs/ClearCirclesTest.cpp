@@ -49,6 +49,9 @@ const ClearCase CLEAR_CASES[] = {
     {"AConcentricCircleOutsideTheApexCircle", {"ci 0 0 10", "ci 0 0 20"}, {}, "/W2", "hc"},
     {"CirclesWhoseApexCirclesMeet", {"ci 0 0 10", "ci 28 0 10"}, {}, "", "--"},
     {"CirclesApart", {"ci 0 0 10", "ci 30 0 10", "ci 0 30 10"}, {}, "", "hhh"},
+    // The large circle's chord from 45 to 90 degrees runs along the small
+    // one's apex circle, a millionth off it.
+    {"ACircleAlongAnotherOnesChord", {"ci 0 8 5", "ci 1 12 0.5"}, {}, "/W2", "--"},
     {"AHoleInAPlate",
      {"ci 10 10 3"},
      {{0, 0, 20, 0}, {20, 0, 20, 20}, {20, 20, 0, 20}, {0, 20, 0, 0}},
