@@ -325,8 +325,10 @@ std::vector<std::int32_t> CutFrom(const std::vector<std::int32_t>& cutFrom,
   return finer;
 }
 
-// The edges and pieces are copied only once pieces are cut: a large
-// figure is not.
+// Fills the figure, round after round: each round's unclear pieces are
+// cut into `parts` and the figure filled again, until none is unclear or
+// `rounds` are done. The edges and pieces are copied only once pieces are
+// cut: a large figure is not.
 Settled Settle(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
                std::vector<std::int32_t> pieceOf, int parts, int rounds) {
   Settled settled;
@@ -377,9 +379,6 @@ std::optional<Figure> BoundaryOf(const Settled& settled, const std::vector<ArcRe
                                 FACE_SNAP_DISTANCE});
 }
 
-// The fill of the boundary alone: the same area in fewer records. Kept
-// only where every wall of it borders the fill, which makes its area the
-// settled one's, and where it takes no more records.
 // Whether a circle piece's record fills the point: the segment between its
 // chord and arc, or the corner between its tangents and arc.
 bool InRecord(const ArcRecord& piece, const Vec2& point) {
@@ -434,6 +433,10 @@ bool TrianglesOnRecords(const FaceFillResult& result) {
   return false;
 }
 
+// The fill of the boundary alone: the same area in fewer records. Kept
+// only where every wall of it borders the fill, which makes its area the
+// settled one's, where it takes no more records, and where no triangle
+// stands on a piece's record.
 std::optional<FaceFillResult> LeanFill(Figure boundary, std::size_t records) {
   Settled lean = Settle(boundary.edges, boundary.arcs,
                         faces::ChordPieces(boundary.edges, boundary.arcs), FACE_LEAN_PARTS,

@@ -224,9 +224,9 @@ double PartAcross(const ArcRecord& piece, const Vec2& from, const Vec2& to, doub
 }
 
 // The parts of one figure piece that border the fill, from its cut pieces.
-class PieceParts {
+class BoundaryParts {
  public:
-  PieceParts(const SettledPlane& in, const std::vector<int>& degrees, const ArcRecord& whole,
+  BoundaryParts(const SettledPlane& in, const std::vector<int>& degrees, const ArcRecord& whole,
              Figure& figure)
       : in_(in), degrees_(degrees), whole_(whole), figure_(figure) {}
 
@@ -341,7 +341,7 @@ Figure BoundaryFigure(const SettledPlane& settled) {
     while (last < settled.arcs.size() && settled.cutFrom[last] == from) {
       ++last;
     }
-    PieceParts(settled, degrees, settled.figurePieces[Index(from)], figure).Walk(p, last);
+    BoundaryParts(settled, degrees, settled.figurePieces[Index(from)], figure).Walk(p, last);
     p = last;
   }
   return figure;

@@ -87,8 +87,8 @@ inline constexpr double CLEAR_CIRCLE_MARGIN = 0.0012;
 // figure's size (FigureOpenings.h): ends farther apart are open ends alone.
 inline constexpr double GAP_PART_OF_FIGURE = 0.1;
 
-// A piece whose tangents meet within FACE_SNAP_DISTANCE of its chord is its
-// chord alone (see FaceFill.h): the arc lies in the triangle of chord and
+// No constant of its own: a piece whose tangents meet within
+// FACE_SNAP_DISTANCE of its chord is its chord alone (see FaceFill.h): the arc lies in the triangle of chord and
 // tangents, so arc and chord are then one line at the precision of the
 // figure, no farther apart than that.
 

@@ -371,6 +371,7 @@ std::optional<std::int32_t> FaceBeyond(const Lens& lens, const RingPlane& plane,
 
 }  // namespace
 
+// Case 11 in Pinches.h.
 std::optional<Closed> CloseLenses(const RingPlane& ring, const std::vector<bool>& counts,
                                   const std::vector<std::int32_t>& faceOf,
                                   const std::vector<WallCurves>& curves,

@@ -5,6 +5,7 @@
 
 namespace kanvo4::faces::pinch {
 
+// Case 10 in Pinches.h.
 std::vector<bool> LooseLines(const RingPlane& plane, const std::vector<bool>& counts,
                              const std::vector<std::int32_t>& faceOf,
                              const std::vector<WallCurves>& curves,

@@ -250,10 +250,10 @@ std::optional<OpenedChains> OpenOnce(const RingPlane& plane, const std::vector<b
     std::vector<Bundle> parted = BundlesOf(*start, *end);
     if (parted.size() < 2) parted = SplitBundlesOf(*start, *end);
     if (parted.size() < 2) {
-      // A line across the chain parts from it on one side at the one end
-      // and on the other at the other: it crosses the others at a point
-      // of the chain, and its ends there stand for that point. The others
-      // run on along the chain without it.
+      // Case 9 in Pinches.h: a line across the chain parts from it on one
+      // side at the one end and on the other at the other: it crosses the
+      // others at a point of the chain, and its ends there stand for that
+      // point. The others run on along the chain without it.
       const WallCurves& along = curves[static_cast<std::size_t>(chain->walls.front())];
       const std::int32_t line = CrossingLine(*start, *end, straight, along);
       if (line == NO_CURVE) continue;
@@ -267,6 +267,8 @@ std::optional<OpenedChains> OpenOnce(const RingPlane& plane, const std::vector<b
       any = true;
       continue;
     }
+    // Cases 7 and 8: curves touching along the chain share a copy, or a
+    // twin of its start.
     const std::vector<Bundle> bundles = ApartAlong(*start, *end, parted, faceOf);
     if (bundles.size() < 2) continue;
     Open(plane, *chain, *start, *end, bundles, opening, around);

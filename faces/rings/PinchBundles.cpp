@@ -2,6 +2,7 @@
 
 namespace kanvo4::faces::pinch {
 
+// Case 2 in Pinches.h: curves parting together are one bundle.
 std::vector<Bundle> BundlesOf(const Parting& start, const Parting& end) {
   const std::size_t ends = end.walls.size();
   std::vector<Bundle> bundles;
@@ -34,6 +35,7 @@ std::vector<Bundle> BundlesOf(const Parting& start, const Parting& end) {
   return bundles;
 }
 
+// Case 8.
 std::vector<Bundle> SplitBundlesOf(const Parting& start, const Parting& end) {
   const std::size_t ends = end.walls.size();
   std::vector<Bundle> bundles;

@@ -136,11 +136,13 @@ class Opener {
     std::vector<std::pair<std::size_t, std::int32_t>> ending;
     const std::size_t covered = Covered(going, curves_);
     if (covered == along.count) {
+      // Cases 1 to 3 in Pinches.h: every curve goes on.
       parting.before.assign(walls.begin(), begin);
       parting.after.assign(stop, walls.end());
     } else if (covered + 1 == along.count && walls.size() == going.size() + 1) {
+      // Case 4: one curve ends, and goes on as the one other wall.
       going = walls;
-    } else if (beyond == nullptr || (covered == 0 && !going.empty()) ||
+    } else if (beyond == nullptr || (covered == 0 && !going.empty()) ||  // case 5
                !EndsGoOn(along, walls, static_cast<std::size_t>(begin - walls.begin()),
                          static_cast<std::size_t>(stop - walls.begin()), *beyond, parting, going,
                          ending)) {
@@ -168,7 +170,7 @@ class Opener {
       }
       // A straight line does not go on as another curve, but where it turns
       // into another line along two curves touching (a corner at their
-      // point of touch).
+      // point of touch: case 6).
       if (Straight(other->curves[0]) && !corner) return std::nullopt;
     }
     return parting;
