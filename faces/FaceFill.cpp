@@ -156,6 +156,28 @@ std::vector<std::int32_t> ChordsOf(const std::vector<std::int32_t>& pieceOf, std
   return chordOf;
 }
 
+// Per line, the first line drawn on the same two ends (either way round):
+// a side drawn twice is one straight curve, parting the faces one line
+// would.
+std::vector<std::size_t> FirstOnSameEnds(const std::vector<Edge>& edges,
+                                         const std::vector<std::int32_t>& pieceOf) {
+  std::vector<std::size_t> first(edges.size());
+  std::map<std::tuple<double, double, double, double>, std::size_t> seen;
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    first[k] = k;
+    if (pieceOf[k] != NO_PIECE) {
+      continue;
+    }
+    const Vec2 a = Plain(edges[k].start);
+    const Vec2 b = Plain(edges[k].end);
+    const bool forward = !LessXThenY(b, a);
+    const Vec2& low = forward ? a : b;
+    const Vec2& high = forward ? b : a;
+    first[k] = seen.emplace(std::make_tuple(low.x, low.y, high.x, high.y), k).first->second;
+  }
+  return first;
+}
+
 Layout BuildLayout(const std::vector<Edge>& edges, const std::vector<ArcRecord>& arcs,
               const std::vector<std::int32_t>& pieceOf,
               const std::vector<std::optional<Vec2>>& apexes,
@@ -167,13 +189,15 @@ Layout BuildLayout(const std::vector<Edge>& edges, const std::vector<ArcRecord>&
   layout.chordPiece = pieceOf;
   layout.pieces.resize(apexes.size());
   const std::vector<std::int32_t> circles = CircleNumbers(arcs);
+  const std::vector<std::size_t> sameEnds =
+      anyPieces ? FirstOnSameEnds(edges, pieceOf) : std::vector<std::size_t>();
   std::vector<std::int32_t> chordOf;
   for (std::size_t k = 0; k < edges.size(); ++k) {
     layout.segments.push_back(
         {Plain(edges[k].start), Plain(edges[k].end), static_cast<std::int32_t>(k)});
-    // Each line a straight curve of its own, numbered after the circles.
+    // Each line a straight curve, numbered after the circles.
     if (anyPieces && pieceOf[k] == NO_PIECE) {
-      layout.roles[k].curve = static_cast<std::int32_t>(arcs.size() + k);
+      layout.roles[k].curve = static_cast<std::int32_t>(arcs.size() + sameEnds[k]);
       layout.roles[k].straight = true;
     }
   }

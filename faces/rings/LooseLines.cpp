@@ -11,19 +11,14 @@ std::vector<bool> LooseLines(const RingPlane& plane, const std::vector<bool>& co
                              const std::vector<WallCurves>& curves,
                              const std::vector<bool>& straight) {
   std::vector<bool> loose = straight;
-  const auto isStraight = [&straight](std::int32_t curve) {
-    const auto c = static_cast<std::size_t>(curve);
-    return c < straight.size() && straight[c];
-  };
   for (std::size_t w = 0; w < plane.walls.size(); ++w) {
     const WallCurves& on = curves[w];
-    if (!counts[w] || on.count == 0 || on.more) continue;
-    const auto lines = std::span(on.curves).first(on.count);
-    if (!std::all_of(lines.begin(), lines.end(), isStraight)) continue;
+    if (!counts[w] || on.count != 1 || on.more) continue;
     const Wall& wall = plane.walls[w];
-    if (faceOf[static_cast<std::size_t>(wall.leftFace)] !=
-        faceOf[static_cast<std::size_t>(wall.rightFace)]) {
-      for (const std::int32_t curve : lines) loose[static_cast<std::size_t>(curve)] = false;
+    const auto curve = static_cast<std::size_t>(on.curves[0]);
+    if (curve < loose.size() && faceOf[static_cast<std::size_t>(wall.leftFace)] !=
+                                    faceOf[static_cast<std::size_t>(wall.rightFace)]) {
+      loose[curve] = false;
     }
   }
   return loose;

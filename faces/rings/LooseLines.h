@@ -14,8 +14,8 @@
 namespace kanvo4::faces::pinch {
 
 // Whether each straight curve (by number) parts no faces: where it runs
-// alone, or along lines only (a side drawn twice), the faces on its two
-// sides are the same. Such a line belongs to no ring, and where it runs
+// alone, the faces on its two sides are the same (lines drawn twice on the
+// same ends are one curve). Such a line belongs to no ring, and where it runs
 // along other curves it tells nothing of the faces between them.
 std::vector<bool> LooseLines(const RingPlane& plane, const std::vector<bool>& counts,
                              const std::vector<std::int32_t>& faceOf,

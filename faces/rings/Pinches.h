@@ -93,9 +93,8 @@ struct OpenedPlane {
 //     the other at the other crosses it: the rest run on along the chain
 //     without it (line-across-circle-47-touching-50-inside).
 // 10. A straight line with the same face on both sides wherever it runs
-//     alone or along lines only (a line touching the figure from outside;
-//     lines drawn along one another count as one line there) belongs to no
-//     ring: it counts as no curve along the walls it shares, so it neither
+//     alone (a line touching the figure from outside; lines drawn twice on
+//     the same ends are one curve, see BuildLayout) belongs to no ring: it counts as no curve along the walls it shares, so it neither
 //     joins a chain nor holds curves that part at its two ends in
 //     different groups together (d-shapes-10-degrees-full-precision,
 //     d-shape-of-a-flat-ellipse-1).

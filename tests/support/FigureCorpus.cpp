@@ -274,6 +274,16 @@ void CrossingAndOverlapping(Figures& figures) {
   tangentTwice.Line({0, 16}, {0, 0});
   Add(figures, "round-hole-tangent-to-a-side-drawn-twice", tangentTwice);
   Add(figures, "round-hole-tangent-to-a-side-drawn-twice-W2", tangentTwice, "/W2");
+  // Two circles touching from inside at a square's corner, its side there
+  // drawn twice: the two lines are one, as the side drawn once.
+  CorpusText cornerTwice;
+  cornerTwice.Polygon(Rectangle(3, 3, 7, 7));
+  cornerTwice.Circle({3, 0}, 3);
+  cornerTwice.Line({3, 3}, {7, 3});
+  cornerTwice.Line({0, 0}, {2, 8});
+  cornerTwice.Circle({3, 1}, 2);
+  cornerTwice.Circle({1, 0}, 0.5);
+  Add(figures, "circles-touching-inside-at-a-corner-whose-side-is-drawn-twice", cornerTwice);
   CorpusText thrice;
   thrice.exact = true;
   for (int k = 0; k < 3; ++k) {

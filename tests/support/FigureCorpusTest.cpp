@@ -31,7 +31,7 @@ TEST(FigureCorpus, IsTheSameEverywhereWithUniqueNames) {
     EXPECT_TRUE(names.insert(figure.name).second) << figure.name;
     EXPECT_FALSE(figure.text.empty()) << figure.name;
   }
-  EXPECT_EQ(Fingerprint(figures), 0xb278fbb1c996da7ULL);
+  EXPECT_EQ(Fingerprint(figures), 0x52184af2ecd62befULL);
 }
 
 }  // namespace

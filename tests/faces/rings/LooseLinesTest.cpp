@@ -38,8 +38,8 @@ std::vector<bool> LooseOf(const std::vector<LooseWall>& given) {
   return LooseLines({vertices, walls, aroundStart, around}, counts, faceOf, curves, kStraight);
 }
 
-// A line is loose unless, somewhere it runs alone or along lines only, it
-// has different faces on its two sides; circles are never loose.
+// A line is loose unless, somewhere it runs alone, it has different faces
+// on its two sides; circles are never loose.
 TEST(LooseLines, ALineIsLooseUnlessItPartsFacesWhereNoCurveRunsAlongIt) {
   const struct {
     const char* name;
@@ -50,10 +50,12 @@ TEST(LooseLines, ALineIsLooseUnlessItPartsFacesWhereNoCurveRunsAlongIt) {
       {"a tail: one face on both sides", {{1, 1, {2}}}, {false, false, true, true, true}},
       {"faces that are one", {{2, 3, {2}}}, {false, false, true, true, true}},
       {"along a circle only", {{0, 1, {0, 2}}}, {false, false, true, true, true}},
-      {"a side drawn twice", {{0, 1, {2, 3}}}, {false, false, false, false, true}},
-      {"drawn twice along a circle, alone somewhere",
-       {{0, 1, {0, 2, 3}}, {1, 2, {2, 3}}},
-       {false, false, false, false, true}},
+      // Lines that share walls tell nothing of the faces there: a side
+      // drawn twice is one curve before it gets here.
+      {"two lines along one another", {{0, 1, {2, 3}}}, {false, false, true, true, true}},
+      {"two lines, one alone somewhere",
+       {{0, 1, {0, 2, 3}}, {1, 2, {2}}},
+       {false, false, false, true, true}},
       {"a wall that does not count", {{0, 1, {2}, false}}, {false, false, true, true, true}},
   };
   for (const auto& c : cases) EXPECT_EQ(LooseOf(c.walls), c.loose) << c.name;
