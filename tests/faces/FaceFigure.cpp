@@ -1,6 +1,7 @@
 #include "faces/FaceFigure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +14,19 @@ FaceFigure MakeFaceFigure(const Lines& lines, const std::vector<std::string>& ci
 }
 
 Lines Closed(const std::vector<Vec2>& corners) { return PolygonLines(corners); }
+
+std::optional<std::size_t> WallThrough(const faces::Subdivision& plane, const Vec2& p) {
+  for (std::size_t w = 0; w < plane.walls.size(); ++w) {
+    const Vec2& a = plane.vertices[static_cast<std::size_t>(plane.walls[w].fromVertex)];
+    const Vec2& b = plane.vertices[static_cast<std::size_t>(plane.walls[w].toVertex)];
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double along = (p.x - a.x) * dx + (p.y - a.y) * dy;
+    const double cross = dx * (p.y - a.y) - dy * (p.x - a.x);
+    if (std::fabs(cross) < 1e-9 && along > 0.0 && along < dx * dx + dy * dy) return w;
+  }
+  return std::nullopt;
+}
 
 double SignedArea(const std::array<Vec2, 3>& t) {
   return ((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y)) / 2.0;

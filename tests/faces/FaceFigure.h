@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ FaceFigure MakeFaceFigure(const Lines& lines, const std::vector<std::string>& ci
 
 // The lines of the closed polygon through the corners.
 Lines Closed(const std::vector<Vec2>& corners);
+
+// The wall of the plane whose inside holds the point (within 1e-9 of it).
+std::optional<std::size_t> WallThrough(const faces::Subdivision& plane, const Vec2& p);
 
 // Signed area of a triangle: positive when counter-clockwise.
 double SignedArea(const std::array<Vec2, 3>& t);

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "faces/FaceFigure.h"
 
 namespace kanvo4::faces {
 namespace {
@@ -12,17 +15,9 @@ namespace {
 // The origins listed along the wall whose inside holds the point.
 std::vector<std::int32_t> OriginsThrough(const Subdivision& plane, const WallOrigins& along,
                                          const Vec2& p) {
-  for (std::size_t w = 0; w < plane.walls.size(); ++w) {
-    const Vec2& a = plane.vertices[static_cast<std::size_t>(plane.walls[w].fromVertex)];
-    const Vec2& b = plane.vertices[static_cast<std::size_t>(plane.walls[w].toVertex)];
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double alongWall = (p.x - a.x) * dx + (p.y - a.y) * dy;
-    if (std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) < 1e-9 && alongWall > 0.0 &&
-        alongWall < dx * dx + dy * dy) {
-      return {along.origins.begin() + static_cast<std::ptrdiff_t>(along.start[w]),
-              along.origins.begin() + static_cast<std::ptrdiff_t>(along.start[w + 1])};
-    }
+  if (const std::optional<std::size_t> w = test::WallThrough(plane, p)) {
+    return {along.origins.begin() + static_cast<std::ptrdiff_t>(along.start[*w]),
+            along.origins.begin() + static_cast<std::ptrdiff_t>(along.start[*w + 1])};
   }
   ADD_FAILURE() << "no wall through " << p.x << " " << p.y;
   return {};

@@ -91,20 +91,6 @@ const WallsCase WALLS_CASES[] = {
      true},
 };
 
-// The wall whose inside holds the point.
-std::optional<std::size_t> WallThrough(const Subdivision& plane, const Vec2& p) {
-  for (std::size_t w = 0; w < plane.walls.size(); ++w) {
-    const Vec2& a = plane.vertices[static_cast<std::size_t>(plane.walls[w].fromVertex)];
-    const Vec2& b = plane.vertices[static_cast<std::size_t>(plane.walls[w].toVertex)];
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double along = (p.x - a.x) * dx + (p.y - a.y) * dy;
-    const double cross = dx * (p.y - a.y) - dy * (p.x - a.x);
-    if (std::fabs(cross) < 1e-9 && along > 0.0 && along < dx * dx + dy * dy) return w;
-  }
-  return std::nullopt;
-}
-
 class BoundaryWallsCases : public testing::TestWithParam<WallsCase> {};
 
 // The area is filled by FillArea, the stage below, and the origins along
@@ -117,7 +103,7 @@ TEST_P(BoundaryWallsCases, TellEachWallsSideOfTheFill) {
   const std::vector<WallSide> sides = BoundaryWalls(area, OriginsOfWalls(area.plane), roles);
   ASSERT_EQ(sides.size(), area.plane.walls.size());
   for (const WallProbe& probe : c.probes) {
-    const std::optional<std::size_t> w = WallThrough(area.plane, probe.at);
+    const std::optional<std::size_t> w = test::WallThrough(area.plane, probe.at);
     ASSERT_TRUE(w.has_value()) << probe.at.x << " " << probe.at.y;
     WallSide expected = probe.side.value_or(WallSide::INNER);
     if (!probe.side) {
