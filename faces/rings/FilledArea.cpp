@@ -1,5 +1,6 @@
 #include "faces/rings/FilledArea.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <numeric>
 #include <optional>
@@ -84,16 +85,47 @@ std::vector<std::int32_t> EnclosedFaces(const Subdivision& plane, const std::vec
   return of;
 }
 
+// The straight curves that run along one wall are one line (a side drawn
+// twice, or overlapped by a longer one): each straight curve's first such.
+std::vector<std::int32_t> OneLineEach(const Subdivision& plane,
+                                      const std::vector<OriginRole>& roles) {
+  std::size_t curveCount = 0;
+  for (const OriginRole& role : roles) {
+    if (role.curve != NO_CURVE) curveCount = std::max(curveCount, static_cast<std::size_t>(role.curve) + 1);
+  }
+  std::vector<std::int32_t> lineOnWall(plane.walls.size(), NO_CURVE);
+  UnionFind lines(curveCount);
+  for (std::size_t origin = 0; origin < roles.size(); ++origin) {
+    if (!roles[origin].encloses || !roles[origin].straight || roles[origin].curve == NO_CURVE) {
+      continue;
+    }
+    for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
+      std::int32_t& first = lineOnWall[static_cast<std::size_t>(plane.runs[k].wall)];
+      if (first == NO_CURVE) {
+        first = roles[origin].curve;
+      } else {
+        lines.Unite(static_cast<std::size_t>(first), static_cast<std::size_t>(roles[origin].curve));
+      }
+    }
+  }
+  std::vector<std::int32_t> one(curveCount);
+  for (std::size_t c = 0; c < curveCount; ++c) one[c] = static_cast<std::int32_t>(lines.Find(c));
+  return one;
+}
+
 // The curves whose enclosing segments run along each wall.
 std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
                                       const std::vector<OriginRole>& roles) {
+  const std::vector<std::int32_t> one = OneLineEach(plane, roles);
   std::vector<WallCurves> curves(plane.walls.size());
   for (std::size_t origin = 0; origin < roles.size(); ++origin) {
     if (!roles[origin].encloses) {
       continue;
     }
+    const std::int32_t curve =
+        roles[origin].curve == NO_CURVE ? NO_CURVE : one[static_cast<std::size_t>(roles[origin].curve)];
     for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
-      curves[static_cast<std::size_t>(plane.runs[k].wall)].Add(roles[origin].curve);
+      curves[static_cast<std::size_t>(plane.runs[k].wall)].Add(curve);
     }
   }
   return curves;
@@ -129,19 +161,19 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
                                     const std::vector<std::int32_t>& faceOf,
                                     std::int32_t faceCount, double snapDistance) {
   if (AnyCurves(roles)) {
-    const std::optional<OpenedPlane> opened = OpenPinches(
-        plane, counts, faceOf, CurvesOfWalls(plane, roles), StraightCurves(roles), snapDistance);
-    if (opened) {
-      std::vector<bool> filled =
-          FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
-                        opened->counts, faceOf, faceCount);
-      // Later ones first: a face closed earlier may take the fill of one
-      // closed later, never the other way round.
-      for (auto it = opened->fillOf.rbegin(); it != opened->fillOf.rend(); ++it) {
-        filled[static_cast<std::size_t>(it->first)] = filled[static_cast<std::size_t>(it->second)];
-      }
-      return filled;
+    const std::vector<WallCurves> curves = CurvesOfWalls(plane, roles);
+    const std::optional<OpenedPlane> opened =
+        OpenPinches(plane, counts, faceOf, curves, StraightCurves(roles), snapDistance);
+    if (!opened) return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount, &curves);
+    std::vector<bool> filled =
+        FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
+                      opened->counts, faceOf, faceCount, &opened->curves);
+    // Later ones first: a face closed earlier may take the fill of one
+    // closed later, never the other way round.
+    for (auto it = opened->fillOf.rbegin(); it != opened->fillOf.rend(); ++it) {
+      filled[static_cast<std::size_t>(it->first)] = filled[static_cast<std::size_t>(it->second)];
     }
+    return filled;
   }
   return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount);
 }

@@ -386,7 +386,7 @@ std::optional<Closed> CloseLenses(const RingPlane& ring, const std::vector<bool>
     if (lenses.empty()) return closed;
     if (!closed) {
       closed = Closed{
-          {ring.vertices, ring.walls, ring.aroundStart, ring.around, counts, {}}, curves, {}};
+          {ring.vertices, ring.walls, ring.aroundStart, ring.around, counts, {}, {}}, curves, {}};
     }
     for (const Lens& lens : lenses) CloseLens(lens, *closed);
     const RingPlane shut = RingPlaneOf(closed->plane);

@@ -233,7 +233,7 @@ std::optional<OpenedChains> OpenOnce(const RingPlane& plane, const std::vector<b
                                 const std::vector<bool>& straight) {
   const Opener opener(plane, counts, curves, straight);
   std::vector<bool> seen(plane.walls.size(), false);
-  OpenedChains opening{{plane.vertices, plane.walls, {}, {}, counts, {}}, curves};
+  OpenedChains opening{{plane.vertices, plane.walls, {}, {}, counts, {}, {}}, curves};
   NewAround around(plane.vertices.size());
   bool any = false;
   for (std::size_t w = 0; w < plane.walls.size(); ++w) {

@@ -8,23 +8,9 @@
 #include <vector>
 
 #include "faces/plane/Subdivision.h"
+#include "faces/rings/WallCurves.h"
 
 namespace kanvo4::faces {
-
-inline constexpr std::int32_t NO_CURVE = -1;
-
-// The curves (one number per circle, and per line) whose segments run along
-// a wall: up to MAX_PINCHED of them, in increasing order, and whether more.
-struct WallCurves {
-  static constexpr std::size_t MAX_PINCHED = 4;
-  std::array<std::int32_t, MAX_PINCHED> curves{};
-  std::size_t count = 0;
-  bool more = false;
-
-  void Add(std::int32_t curve);
-  bool operator==(const WallCurves& other) const;
-  bool Has(std::int32_t curve) const;
-};
 
 // A plane with its pinches opened: its vertices and walls, and the walls
 // around each vertex.
@@ -38,6 +24,8 @@ struct OpenedPlane {
   // any more, each with the face whose fill it takes: a face listed later
   // (taken last), never one listed before.
   std::vector<std::pair<std::int32_t, std::int32_t>> fillOf;
+  // The curves along each wall, loose lines left out.
+  std::vector<WallCurves> curves;
 };
 
 // Takes a plane, the walls that count, the face each face belongs to once

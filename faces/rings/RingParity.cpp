@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <utility>
+
+#include "faces/rings/SplitTouches.h"
 
 namespace kanvo4::faces {
 
@@ -165,15 +168,38 @@ std::vector<bool> OuterSides(const Sides& sides, const std::vector<std::size_t>&
   return outer;
 }
 
-// Breadth first from the unbounded face: the fill flips across a wall when
-// just one of its sides is a face's outer ring.
-std::vector<bool> Parity(const RingPlane& plane, const std::vector<std::uint8_t>& inRing,
-                         const std::vector<bool>& outer, const std::vector<std::int32_t>& faceOf,
-                         std::int32_t faceCount) {
+// The walls whose two sides lie on one boundary, once touches are split (a
+// leader into a hole that also touches its outline) have the same face on
+// both sides: they leave the rings. True when any did.
+bool DropBridges(const std::vector<std::size_t>& next, std::vector<std::uint8_t>& inRing) {
+  constexpr std::size_t NO_WALK = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> walk(next.size(), NO_WALK);
+  std::size_t walks = 0;
+  for (std::size_t first = 0; first < next.size(); ++first) {
+    if (inRing[first / 2] == 0 || walk[first] != NO_WALK) continue;
+    for (std::size_t side = first; walk[side] == NO_WALK; side = next[side]) walk[side] = walks;
+    ++walks;
+  }
+  bool any = false;
+  for (std::size_t k = 0; k < inRing.size(); ++k) {
+    if (inRing[k] != 0 && walk[2 * k] == walk[2 * k + 1]) {
+      inRing[k] = 0;
+      any = true;
+    }
+  }
+  return any;
+}
+
+// Breadth first from the unbounded face across the walls `between` faces:
+// the fill flips across a ring wall when just one of its sides is a face's
+// outer ring.
+std::vector<bool> Parity(const RingPlane& plane, const std::vector<std::uint8_t>& between,
+                         const std::vector<std::uint8_t>& inRing, const std::vector<bool>& outer,
+                         const std::vector<std::int32_t>& faceOf, std::int32_t faceCount) {
   const auto faces = static_cast<std::size_t>(faceCount);
   std::vector<std::size_t> start(faces + 1, 0);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
-    if (inRing[k] != 0) {
+    if (between[k] != 0) {
       ++start[static_cast<std::size_t>(faceOf[static_cast<std::size_t>(plane.walls[k].leftFace)]) + 1];
       ++start[static_cast<std::size_t>(faceOf[static_cast<std::size_t>(plane.walls[k].rightFace)]) + 1];
     }
@@ -182,12 +208,12 @@ std::vector<bool> Parity(const RingPlane& plane, const std::vector<std::uint8_t>
   std::vector<std::pair<std::size_t, bool>> across(start.back());
   std::vector<std::size_t> place(start.begin(), start.end() - 1);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
-    if (inRing[k] == 0) {
+    if (between[k] == 0) {
       continue;
     }
     const auto left = static_cast<std::size_t>(faceOf[static_cast<std::size_t>(plane.walls[k].leftFace)]);
     const auto right = static_cast<std::size_t>(faceOf[static_cast<std::size_t>(plane.walls[k].rightFace)]);
-    const bool flips = outer[2 * k] != outer[2 * k + 1];
+    const bool flips = inRing[k] != 0 && outer[2 * k] != outer[2 * k + 1];
     across[place[left]++] = {right, flips};
     across[place[right]++] = {left, flips};
   }
@@ -212,17 +238,23 @@ std::vector<bool> Parity(const RingPlane& plane, const std::vector<std::uint8_t>
 }  // namespace
 
 std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>& counts,
-                                const std::vector<std::int32_t>& faceOf, std::int32_t faceCount) {
+                                const std::vector<std::int32_t>& faceOf, std::int32_t faceCount,
+                                const std::vector<WallCurves>* curves) {
   std::vector<std::uint8_t> inRing(plane.walls.size(), 0);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
     const Wall& w = plane.walls[k];
-    const bool between = faceOf[static_cast<std::size_t>(w.leftFace)] !=
-                         faceOf[static_cast<std::size_t>(w.rightFace)];
-    inRing[k] = counts[k] && between ? 1 : 0;
+    const bool apart = faceOf[static_cast<std::size_t>(w.leftFace)] !=
+                       faceOf[static_cast<std::size_t>(w.rightFace)];
+    inRing[k] = counts[k] && apart ? 1 : 0;
   }
-  const Sides sides{plane, inRing};
-  const std::vector<std::size_t> next = NextSides(sides, RingWallsAround(plane, inRing));
-  return Parity(plane, inRing, OuterSides(sides, next), faceOf, faceCount);
+  const std::vector<std::uint8_t> between = inRing;
+  std::optional<SplitPlane> split;
+  if (curves != nullptr) split = SplitTouches(plane, inRing, *curves);
+  const RingPlane ring = split ? split->Ring() : plane;
+  const Sides sides{ring, inRing};
+  std::vector<std::size_t> next = NextSides(sides, RingWallsAround(ring, inRing));
+  if (split && DropBridges(next, inRing)) next = NextSides(sides, RingWallsAround(ring, inRing));
+  return Parity(ring, between, inRing, OuterSides(sides, next), faceOf, faceCount);
 }
 
 std::vector<bool> FilledByRings(const Subdivision& plane) {

@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "faces/plane/Subdivision.h"
+#include "faces/rings/RingPlane.h"
+#include "faces/rings/WallCurves.h"
 
 namespace kanvo4::faces {
-
-// The parts of a subdivision that rings are followed on: its vertices, its
-// walls and the walls around each vertex, counter-clockwise.
-struct RingPlane {
-  const std::vector<Vec2>& vertices;
-  const std::vector<Wall>& walls;
-  const std::vector<std::size_t>& aroundStart;
-  const std::vector<std::int32_t>& around;
-};
 
 // Takes a plane, the walls that count (the others are passed through as if
 // absent) and the face each of its faces belongs to once only those walls
@@ -28,8 +21,12 @@ struct RingPlane {
 // exact orientation of each ring. Vertices may lie on one another (the
 // copies of walls that pinches were opened into): a ring that passes its
 // least corner twice, or turns there in line, is oriented by its area.
+// Given the curves along each wall, a touch joins nothing: rings follow
+// their own curves through a vertex where curves touch (SplitTouches), and
+// walls that then have one face on both sides leave the rings.
 std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>& counts,
-                                const std::vector<std::int32_t>& faceOf, std::int32_t faceCount);
+                                const std::vector<std::int32_t>& faceOf, std::int32_t faceCount,
+                                const std::vector<WallCurves>* curves = nullptr);
 
 // The same with every wall counting and the subdivision's own faces.
 std::vector<bool> FilledByRings(const Subdivision& plane);

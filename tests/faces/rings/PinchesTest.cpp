@@ -86,15 +86,14 @@ TEST(Pinches, AFlatFaceBetweenCurvesEndingThereStays) {
   EXPECT_TRUE(FilledAtPoint(area, {0.01, 0.00005}));
 }
 
-// A face wider than the lens width is no lens: an inner curve meeting the
-// outer one at two points with a real face between them stays filled, the
-// inner curve too (its outer ring encloses it, and the outer one's does
-// not).
+// A face wider than the lens width is no lens: an inner curve touching the
+// outer one at two points with a real face between them is a hole touching
+// its outline twice, and the face between stays filled with the plate.
 TEST(Pinches, AWideFaceBetweenMeetingsIsNoLens) {
   const FilledArea area =
       FillCurves({LARGER, {{-1, 0}, {0, 0.01}, {1, 0}, {3, 5}, {0, 8}, {-3, 5}, {-1, 0}}});
   EXPECT_TRUE(FilledAtPoint(area, {0.01, 0.005}));
-  EXPECT_TRUE(FilledAtPoint(area, {0.1, 4.3}));
+  EXPECT_FALSE(FilledAtPoint(area, {0.1, 4.3}));
 }
 
 // A D shape inside another D, their curves running along one wall from

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "faces/plane/Subdivision.h"
+#include "faces/rings/RingPlane.h"
+#include "faces/rings/WallCurves.h"
+
+namespace kanvo4::faces {
+
+// Curves that touch without crossing pass each other: a touch joins
+// nothing. At a vertex the walls fall into groups that rings turn within:
+//  - a curve with two walls there goes on through it (drawn through it, or
+//    two pieces of one circle meeting): its two walls are a group;
+//  - the walls where curves end (one wall of the curve there, or a wall of
+//    no curve) are one group, as ends meeting join; where their number is
+//    odd (a line ending on another, a leader ending on a circle) all walls
+//    there are one group;
+//  - a wall in two groups (curves drawn along one another) joins them;
+//  - groups that interleave around the vertex cross, and are one.
+// Takes the curves of each wall around one vertex, counter-clockwise.
+// Gives each its group, numbered from 0 in the order they first appear.
+std::vector<std::size_t> TouchGroups(const std::vector<const WallCurves*>& around);
+
+// A ring plane whose touching vertices are split, one vertex per group
+// (at the same place), so that each ring follows its own curve there.
+struct SplitPlane {
+  std::vector<Vec2> vertices;
+  std::vector<Wall> walls;
+  std::vector<std::size_t> aroundStart;
+  std::vector<std::int32_t> around;
+
+  RingPlane Ring() const { return {vertices, walls, aroundStart, around}; }
+};
+
+// Takes a plane, which walls are in rings and the curves along each wall.
+// Gives the plane with every vertex of more than one group split, the ring
+// walls around each new vertex in the order they had; walls in no ring end
+// at the first copy of their vertices. None where no vertex is split.
+std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector<std::uint8_t>& inRing,
+                                       const std::vector<WallCurves>& curves);
+
+}  // namespace kanvo4::faces
