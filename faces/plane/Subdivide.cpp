@@ -735,8 +735,21 @@ void DescribeRuns(const Built& built, const std::vector<Segment>& segments,
   }
 }
 
+// Whether an end of the segments (as joined, `ends` sorted) lies at a
+// vertex of four walls or more: only there can a corner rest on a line, or
+// lines end where a curve passes, so that straight curves may touch.
+bool EndAtAJunction(const Subdivision& plane, const std::vector<Vec2>& ends) {
+  for (std::size_t v = 0; v + 1 < plane.aroundStart.size(); ++v) {
+    if (plane.aroundStart[v + 1] - plane.aroundStart[v] >= 4 &&
+        std::binary_search(ends.begin(), ends.end(), plane.vertices[v], LessXThenY)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Subdivision Describe(Built& built, const std::vector<Segment>& segments,
-                     const std::vector<bool>& traceOrigin) {
+                     std::vector<bool> traceOrigin, const std::vector<Vec2>* traceAllAtEnds) {
   Subdivision result;
   result.untraced.assign(traceOrigin.size(), false);
   result.runStart.assign(traceOrigin.size() + 1, 0);
@@ -750,6 +763,9 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
   result.faceCount = LabelFaces(t);
   DescribeFaces(built, result);
   DescribeAround(built, result);
+  if (traceAllAtEnds != nullptr && EndAtAJunction(result, *traceAllAtEnds)) {
+    traceOrigin.assign(traceOrigin.size(), true);
+  }
   DescribeRuns(built, segments, traceOrigin, result);
   return result;
 }
@@ -758,7 +774,7 @@ Subdivision Describe(Built& built, const std::vector<Segment>& segments,
 
 Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
                       const std::vector<bool>& traceOrigin, double snapDistance,
-                      const std::vector<bool>& curved) {
+                      const std::vector<bool>& curved, bool traceWhereEndsMeet) {
   std::vector<bool> trace = traceOrigin;
   trace.resize(static_cast<std::size_t>(originCount), false);
   std::vector<Vec2> distinct;
@@ -778,7 +794,7 @@ Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
         continue;
       }
     }
-    return Describe(built, bends.Current(), trace);
+    return Describe(built, bends.Current(), std::move(trace), traceWhereEndsMeet ? &distinct : nullptr);
   }
 }
 

@@ -73,10 +73,12 @@ struct Subdivision {
 // segments. Ends closer than `snapDistance` to another segment are first
 // moved onto it (the segment is cut there), so near-touches count as touches.
 // Gives the runs of every origin for which `traceOrigin` is true (one entry
-// per origin). Gives the same result for the same input on every platform.
+// per origin), and of every origin where `traceWhereEndsMeet` is set and
+// an end lies at a vertex of four walls or more. Gives the same result for
+// the same input on every platform.
 Subdivision Subdivide(std::vector<Segment> segments, std::int32_t originCount,
                       const std::vector<bool>& traceOrigin, double snapDistance,
-                      const std::vector<bool>& curved = {});
+                      const std::vector<bool>& curved = {}, bool traceWhereEndsMeet = false);
 
 // Most corners the subdivision may make, the segments' crossings included:
 // under a gigabyte. A figure whose lines cross more often (an arc of

@@ -85,50 +85,62 @@ std::vector<std::int32_t> EnclosedFaces(const Subdivision& plane, const std::vec
   return of;
 }
 
-// The straight curves that run along one wall are one line (a side drawn
-// twice, or overlapped by a longer one): each straight curve's first such.
-std::vector<std::int32_t> OneLineEach(const Subdivision& plane,
-                                      const std::vector<OriginRole>& roles) {
-  std::size_t curveCount = 0;
+// Each enclosing origin's curve: its own where it has one, else (a figure
+// of lines alone) one per origin, numbered after the curves.
+struct Curves {
+  std::size_t count = 0;
+  std::vector<std::int32_t> of;
+  std::vector<bool> straight;
+};
+
+Curves CurvesOfOrigins(const std::vector<OriginRole>& roles) {
+  Curves curves;
   for (const OriginRole& role : roles) {
-    if (role.curve != NO_CURVE) curveCount = std::max(curveCount, static_cast<std::size_t>(role.curve) + 1);
+    if (role.curve != NO_CURVE) curves.count = std::max(curves.count, static_cast<std::size_t>(role.curve) + 1);
   }
-  std::vector<std::int32_t> lineOnWall(plane.walls.size(), NO_CURVE);
-  UnionFind lines(curveCount);
+  curves.of.assign(roles.size(), NO_CURVE);
+  curves.straight.assign(curves.count + roles.size(), false);
   for (std::size_t origin = 0; origin < roles.size(); ++origin) {
-    if (!roles[origin].encloses || !roles[origin].straight || roles[origin].curve == NO_CURVE) {
-      continue;
-    }
+    const OriginRole& role = roles[origin];
+    if (!role.encloses) continue;
+    const std::size_t curve =
+        role.curve == NO_CURVE ? curves.count + origin : static_cast<std::size_t>(role.curve);
+    curves.of[origin] = static_cast<std::int32_t>(curve);
+    curves.straight[curve] = role.curve == NO_CURVE || role.straight;
+  }
+  return curves;
+}
+
+// The curves whose enclosing segments run along each wall; straight ones
+// that run along one wall are one line (a side drawn twice, or overlapped
+// by a longer one), named by the first of them.
+std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
+                                      const std::vector<OriginRole>& roles) {
+  const Curves curves = CurvesOfOrigins(roles);
+  std::vector<std::int32_t> lineOnWall(plane.walls.size(), NO_CURVE);
+  UnionFind lines(curves.straight.size());
+  for (std::size_t origin = 0; origin < roles.size(); ++origin) {
+    const std::int32_t curve = curves.of[origin];
+    if (curve == NO_CURVE || !curves.straight[static_cast<std::size_t>(curve)]) continue;
     for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
       std::int32_t& first = lineOnWall[static_cast<std::size_t>(plane.runs[k].wall)];
       if (first == NO_CURVE) {
-        first = roles[origin].curve;
+        first = curve;
       } else {
-        lines.Unite(static_cast<std::size_t>(first), static_cast<std::size_t>(roles[origin].curve));
+        lines.Unite(static_cast<std::size_t>(first), static_cast<std::size_t>(curve));
       }
     }
   }
-  std::vector<std::int32_t> one(curveCount);
-  for (std::size_t c = 0; c < curveCount; ++c) one[c] = static_cast<std::int32_t>(lines.Find(c));
-  return one;
-}
-
-// The curves whose enclosing segments run along each wall.
-std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
-                                      const std::vector<OriginRole>& roles) {
-  const std::vector<std::int32_t> one = OneLineEach(plane, roles);
-  std::vector<WallCurves> curves(plane.walls.size());
+  std::vector<WallCurves> along(plane.walls.size());
   for (std::size_t origin = 0; origin < roles.size(); ++origin) {
-    if (!roles[origin].encloses) {
-      continue;
-    }
-    const std::int32_t curve =
-        roles[origin].curve == NO_CURVE ? NO_CURVE : one[static_cast<std::size_t>(roles[origin].curve)];
+    const std::int32_t curve = curves.of[origin];
+    if (curve == NO_CURVE) continue;
+    const auto one = static_cast<std::int32_t>(lines.Find(static_cast<std::size_t>(curve)));
     for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
-      curves[static_cast<std::size_t>(plane.runs[k].wall)].Add(curve);
+      along[static_cast<std::size_t>(plane.runs[k].wall)].Add(one);
     }
   }
-  return curves;
+  return along;
 }
 
 // Whether each curve is a straight line, by curve number.
@@ -160,22 +172,30 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
                                     const std::vector<bool>& counts,
                                     const std::vector<std::int32_t>& faceOf,
                                     std::int32_t faceCount, double snapDistance) {
+  const std::vector<WallCurves> curves = CurvesOfWalls(plane, roles);
   if (AnyCurves(roles)) {
-    const std::vector<WallCurves> curves = CurvesOfWalls(plane, roles);
     const std::optional<OpenedPlane> opened =
         OpenPinches(plane, counts, faceOf, curves, StraightCurves(roles), snapDistance);
-    if (!opened) return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount, &curves);
-    std::vector<bool> filled =
-        FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
-                      opened->counts, faceOf, faceCount, &opened->curves);
-    // Later ones first: a face closed earlier may take the fill of one
-    // closed later, never the other way round.
-    for (auto it = opened->fillOf.rbegin(); it != opened->fillOf.rend(); ++it) {
-      filled[static_cast<std::size_t>(it->first)] = filled[static_cast<std::size_t>(it->second)];
+    if (opened) {
+      std::vector<bool> filled =
+          FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
+                        opened->counts, faceOf, faceCount, &opened->curves);
+      // Later ones first: a face closed earlier may take the fill of one
+      // closed later, never the other way round.
+      for (auto it = opened->fillOf.rbegin(); it != opened->fillOf.rend(); ++it) {
+        filled[static_cast<std::size_t>(it->first)] = filled[static_cast<std::size_t>(it->second)];
+      }
+      return filled;
     }
-    return filled;
   }
-  return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount);
+  return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount, &curves);
+}
+
+// A figure of lines alone: its origins are traced for the rings only.
+bool LinesAlone(const std::vector<OriginRole>& roles) {
+  return std::all_of(roles.begin(), roles.end(), [](const OriginRole& role) {
+    return role.encloses && !role.traced && role.curve == NO_CURVE;
+  });
 }
 
 bool AllEnclose(const std::vector<OriginRole>& roles) {
@@ -192,6 +212,7 @@ bool AllEnclose(const std::vector<OriginRole>& roles) {
 Subdivision CutPlane(std::vector<Segment> segments, const std::vector<OriginRole>& roles,
                      double snapDistance) {
   const bool allEnclose = AllEnclose(roles);
+  const bool linesAlone = LinesAlone(roles);
   std::vector<bool> trace(roles.size());
   for (std::size_t k = 0; k < roles.size(); ++k) {
     trace[k] = roles[k].traced || !allEnclose;
@@ -201,8 +222,10 @@ Subdivision CutPlane(std::vector<Segment> segments, const std::vector<OriginRole
   for (std::size_t k = 0; k < roles.size(); ++k) {
     curved[k] = !roles[k].encloses || (roles[k].curve != NO_CURVE && !roles[k].straight);
   }
+  // Straight lines alone touch only where ends meet a line or each other;
+  // elsewhere they cross, and the rings need no runs.
   return Subdivide(std::move(segments), static_cast<std::int32_t>(roles.size()), trace,
-                   snapDistance, curved);
+                   snapDistance, curved, linesAlone);
 }
 
 FilledArea FillFaces(Subdivision cut, const std::vector<OriginRole>& roles, double snapDistance) {
@@ -224,6 +247,12 @@ FilledArea FillFaces(Subdivision cut, const std::vector<OriginRole>& roles, doub
   area.filled.resize(static_cast<std::size_t>(plane.faceCount));
   for (std::size_t f = 0; f < area.filled.size(); ++f) {
     area.filled[f] = odd[static_cast<std::size_t>(faceOf[f])];
+  }
+  if (LinesAlone(roles)) {
+    // Traced for the rings alone: the later stages take such a figure's
+    // lines as untraced.
+    area.plane.runs.clear();
+    std::fill(area.plane.runStart.begin(), area.plane.runStart.end(), 0);
   }
   area.borders.assign(roles.size(), Border::NONE);
   for (std::size_t k = 0; k < roles.size(); ++k) {

@@ -74,6 +74,18 @@ void JoinCrossing(std::size_t count, UnionFind& sets) {
   }
 }
 
+// Two curves crossing, each through two opposite walls of four: the most
+// common vertex of many, one group, known without the general scan.
+bool TwoCrossing(const std::vector<const WallCurves*>& around) {
+  if (around.size() != 4) return false;
+  for (const WallCurves* on : around) {
+    if (on->count != 1 || on->more) return false;
+  }
+  return around[0]->curves[0] == around[2]->curves[0] &&
+         around[1]->curves[0] == around[3]->curves[0] &&
+         around[0]->curves[0] != around[1]->curves[0];
+}
+
 }  // namespace
 
 std::vector<std::size_t> TouchGroups(const std::vector<const WallCurves*>& around) {
@@ -109,7 +121,7 @@ std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector
       walls.push_back(plane.around[k]);
       on.push_back(&curves[wall]);
     }
-    if (walls.size() < FEWEST_TO_SPLIT) continue;
+    if (walls.size() < FEWEST_TO_SPLIT || TwoCrossing(on)) continue;
     groups[v] = TouchGroups(on);
     any = any || std::any_of(groups[v].begin(), groups[v].end(), [](std::size_t g) { return g > 0; });
   }
