@@ -172,7 +172,9 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
                                     const std::vector<bool>& counts,
                                     const std::vector<std::int32_t>& faceOf,
                                     std::int32_t faceCount, double snapDistance) {
-  const std::vector<WallCurves> curves = CurvesOfWalls(plane, roles);
+  // Without runs (lines alone that cross, never touch) no curve is known.
+  const std::vector<WallCurves> curves =
+      plane.runs.empty() ? std::vector<WallCurves>() : CurvesOfWalls(plane, roles);
   if (AnyCurves(roles)) {
     const std::optional<OpenedPlane> opened =
         OpenPinches(plane, counts, faceOf, curves, StraightCurves(roles), snapDistance);
@@ -188,7 +190,8 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
       return filled;
     }
   }
-  return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount, &curves);
+  return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount,
+                       curves.empty() ? nullptr : &curves);
 }
 
 // A figure of lines alone: its origins are traced for the rings only.

@@ -113,6 +113,7 @@ std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector
   std::vector<std::vector<std::size_t>> groups(vertices);
   bool any = false;
   for (std::size_t v = 0; v < vertices; ++v) {
+    if (plane.aroundStart[v + 1] - plane.aroundStart[v] < FEWEST_TO_SPLIT) continue;
     walls.clear();
     on.clear();
     for (std::size_t k = plane.aroundStart[v]; k < plane.aroundStart[v + 1]; ++k) {
