@@ -23,6 +23,7 @@ add_library(kanvo4_fill_checker STATIC
   ${_support}/CheckerGeometry.cpp
   ${_support}/CorpusShapes.cpp
   ${_support}/FaceRings.cpp
+  ${_support}/FaceWalks.cpp
   ${_support}/FigureCorpus.cpp
   ${_support}/FigureCorpusEllipses.cpp
   ${_support}/FigureCorpusTouches.cpp
@@ -30,7 +31,14 @@ add_library(kanvo4_fill_checker STATIC
   ${_support}/FilledArea.cpp
   ${_support}/FillRecords.cpp
   ${_support}/SampleGrid.cpp
-  ${_support}/SnapEnds.cpp)
+  ${_support}/SnapEnds.cpp
+  ${_support}/TouchingFamilies.cpp)
 target_include_directories(kanvo4_fill_checker PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(kanvo4_fill_checker PUBLIC kanvo4_flags PRIVATE kanvo4_geos)
 target_compile_options(kanvo4_fill_checker PRIVATE -O1)
+
+# The soundness fuzzer's figures, decoded alike by the fuzzer and by the
+# fixed soundness list of the tests; a library of its own, so that the
+# fuzzer can instrument it without the checker.
+add_library(kanvo4_soundness_figure STATIC ${_support}/SoundnessFigure.cpp)
+target_link_libraries(kanvo4_soundness_figure PUBLIC kanvo4_fill_checker)

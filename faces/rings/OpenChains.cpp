@@ -225,6 +225,28 @@ void Open(const RingPlane& plane, const Chain& chain, const Parting& start, cons
   }
 }
 
+// Whether a wall that counts, of none of its curves, meets the chain: at
+// one of its ends or inner vertices.
+bool Met(const RingPlane& plane, const Chain& chain, const Parting& start, const Parting& end,
+         const std::vector<bool>& counts) {
+  for (const Parting* at : {&start, &end}) {
+    for (const std::vector<std::int32_t>* side : {&at->before, &at->after}) {
+      for (const std::int32_t wall : *side) {
+        if (counts[static_cast<std::size_t>(wall)]) return true;
+      }
+    }
+  }
+  for (std::size_t k = 1; k + 1 < chain.vertices.size(); ++k) {
+    const Beside beside = WallsBeside(plane, chain.vertices[k], chain.walls[k - 1], chain.walls[k]);
+    for (const std::vector<std::int32_t>* side : {&beside.left, &beside.right}) {
+      for (const std::int32_t wall : *side) {
+        if (counts[static_cast<std::size_t>(wall)]) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<OpenedChains> OpenOnce(const RingPlane& plane, const std::vector<bool>& counts,
@@ -269,7 +291,8 @@ std::optional<OpenedChains> OpenOnce(const RingPlane& plane, const std::vector<b
     }
     // Cases 7 and 8: curves touching along the chain share a copy, or a
     // twin of its start.
-    const std::vector<Bundle> bundles = ApartAlong(*start, *end, parted, faceOf);
+    const std::vector<Bundle> bundles =
+        ApartAlong(*start, *end, parted, faceOf, Met(plane, *chain, *start, *end, counts));
     if (bundles.size() < 2) continue;
     Open(plane, *chain, *start, *end, bundles, opening, around);
     any = true;

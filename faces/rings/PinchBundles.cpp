@@ -93,7 +93,8 @@ std::int32_t CrossingLine(const Parting& start, const Parting& end,
 
 std::vector<Bundle> ApartAlong(const Parting& start, const Parting& end,
                                const std::vector<Bundle>& bundles,
-                               const std::vector<std::int32_t>& faceOf) {
+                               const std::vector<std::int32_t>& faceOf, bool metInside) {
+  if (!metInside) return bundles;
   std::vector<Bundle> apart{bundles.front()};
   bool lastPlural = bundles.front().curves.count > 1;
   for (std::size_t k = 1; k < bundles.size(); ++k) {

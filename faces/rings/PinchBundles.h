@@ -50,14 +50,16 @@ std::vector<Bundle> SplitBundlesOf(const Parting& start, const Parting& end);
 std::int32_t CrossingLine(const Parting& start, const Parting& end,
                           const std::vector<bool>& straight, const WallCurves& along);
 
-// The bundles with each two neighbours whose faces between differ at the
-// two ends made one: those curves touch somewhere along the chain, which
-// parts those faces, and the chain stands for that point of touch as it is.
-// Where one of the two is several curves that part together (they may
-// part from one another farther on), the two stay apart instead, touching
-// at the chain's start.
+// Curves that only touch along the chain pass each other: where nothing
+// meets the chain between its ends, the bundles as they are. Where
+// something does (a line through the point of touch, a leader ending
+// there), it joins the curves it meets: each two neighbouring bundles whose
+// faces between differ at the two ends are made one, and the chain stands
+// for that point as it is. Where one of the two is several curves that
+// part together (they may part from one another farther on), the two stay
+// apart instead, touching at the chain's start.
 std::vector<Bundle> ApartAlong(const Parting& start, const Parting& end,
                                const std::vector<Bundle>& bundles,
-                               const std::vector<std::int32_t>& faceOf);
+                               const std::vector<std::int32_t>& faceOf, bool metInside);
 
 }  // namespace kanvo4::faces::pinch

@@ -64,8 +64,11 @@ struct OpenedPlane {
 //     a corner at their point of touch (triangle-inside-cornered-at-
 //     circle-45-touching-50-inside).
 //  7. Curves that cross along a chain, or touch with different faces
-//     between them on either side, share one copy: the chain stands for
-//     the point of touch. A chain where all do, and a chain of straight
+//     between them on either side where another wall meets the chain (a
+//     line through the point of touch joins them), share one copy: the
+//     chain stands for that point. Curves that only touch pass each other
+//     and are opened whatever faces lie between them (plate-side-at-
+//     circles-touching-inside-right-20). A chain where all share, and a chain of straight
 //     lines alone (lines drawn along one another share their walls as
 //     drawn), are left as they are (line-through-a-hole-touching-its-
 //     plate-1, parts-ending-beside-a-crossing-1).

@@ -117,8 +117,10 @@ const FigureCase FIGURE_CASES[] = {
     {"NestedSquaresThreeDeep", Join(Join(Box(0, 0, 30, 30), Box(5, 5, 25, 25)), Box(10, 10, 20, 20)), {},
      900.0 - 400.0 + 100.0, {},
      [](const Vec2& p) { return InBox(p, 0, 0, 30, 30) && (!InBox(p, 5, 5, 25, 25) || InBox(p, 10, 10, 20, 20)); }},
-    {"DiamondTouchingItsFrameIsNoHole", Join(Box(0, 0, 10, 10), Closed({{5, 0}, {10, 5}, {5, 10}, {0, 5}})), {},
-     100.0, {}, [](const Vec2& p) { return InBox(p, 0, 0, 10, 10); }},
+    // Its corners rest on the frame's sides and pass them: a touch joins nothing.
+    {"DiamondTouchingItsFrameIsAHole", Join(Box(0, 0, 10, 10), Closed({{5, 0}, {10, 5}, {5, 10}, {0, 5}})), {},
+     100.0 - 50.0, {},
+     [](const Vec2& p) { return InBox(p, 0, 0, 10, 10) && std::fabs(p.x - 5) + std::fabs(p.y - 5) > 5.0; }},
     {"DiamondApartFromItsFrameIsAHole", Join(Box(0, 0, 10, 10), Closed({{5, 1}, {9, 5}, {5, 9}, {1, 5}})), {},
      100.0 - 32.0, {},
      [](const Vec2& p) { return InBox(p, 0, 0, 10, 10) && std::fabs(p.x - 5) + std::fabs(p.y - 5) > 4.0; }},
@@ -412,9 +414,14 @@ TEST(FaceFill, KeepsCirclesTouchingFromInsideApart) {
       {{{20, -10, 20, 10}},
        {"ci 0 0 20", "ci 14 0 6"},
        [](const Vec2& p) { return Distance(p, {0, 0}) < 20.0 && Distance(p, {14, 0}) > 6.0; }},
+      // The plate's sides touch the larger circle, which stays a hole: a
+      // touch joins nothing. The inner circle is its island.
       {Box(-20, -20, 20, 20),
        {"ci 0 0 20", "ci 14 0 6"},
-       [](const Vec2& p) { return InBox(p, -20, -20, 20, 20) && Distance(p, {14, 0}) > 6.0; }},
+       [](const Vec2& p) {
+         return InBox(p, -20, -20, 20, 20) &&
+                (Distance(p, {0, 0}) > 20.0 || Distance(p, {14, 0}) < 6.0);
+       }},
   };
   for (const Case& c : cases) {
     const test::FaceFigure figure = test::MakeFaceFigure(c.lines, c.circles);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "support/CheckerFigure.h"
+#include "support/CorpusRandom.h"
+#include "support/FaceWalks.h"
 #include "support/Figure.h"
 #include "support/FillChecker.h"
 #include "support/FillRecords.h"
@@ -318,10 +323,12 @@ TEST(FillCheckerParts, CutAtNearEndsMeasuresAgainstTheLineAsDrawn) {
 }
 
 // Which points a figure encloses: an odd number of bounded faces' outer
-// rings around them. A ring that touches itself at a point is split there,
-// and lines with one face on both sides belong to no ring. Ends within the
-// program's joining distance of another end or of a line meet it, and an arc
-// that close to a line or another circle touches it.
+// rings around them. Crossings divide, ends join, and curves that touch
+// without crossing pass each other; a face's boundary that comes back to a
+// point where its curves meet is split there into rings, and lines with one
+// face on both sides belong to no ring. Ends within the program's joining distance of another
+// end or of a line meet it, and an arc that close to a line or another
+// circle touches it.
 struct AreaCase {
   std::string name;
   std::string figure;
@@ -342,6 +349,19 @@ TEST_P(FilledAreaCases, FillsOddlyEnclosedPointsOnly) {
 }
 
 const std::string kDiamondHole = "5 0 7 2\n7 2 5 4\n5 4 3 2\n3 2 5 0\n";
+const std::string kPlate16 = "0 0 16 0\n16 0 16 16\n16 16 0 16\n0 16 0 0\n";
+// Tangent to the plate's left side at (0, 6); the leader from the plate's
+// corner ends on it at (2.4, 4.8).
+const std::string kTangentHole = "ci 1.5 6 1.5\n";
+const std::string kCornerLeader = "16 0 2.4 4.8\n";
+const std::string kPlate40 = "0 0 40 0\n40 0 40 30\n40 30 0 30\n0 30 0 0\n";
+// Touching each other at (20, 3) and the plate's bottom side at (17, 0)
+// and (23, 0).
+const std::string kTwoTouchingHoles = "ci 17 3 3\nci 23 3 3\n";
+// Apex at (5, 10) on the top side, base along the bottom side.
+const std::string kHangingTriangle = "2 0 8 0\n8 0 5 10\n5 10 2 0\n";
+// A 16 by 16 plate whose bottom side is two lines meeting at (8, 0).
+const std::string kSplitSidePlate = "0 0 8 0\n8 0 16 0\n16 0 16 16\n16 16 0 16\n0 16 0 0\n";
 // A frame of seven cells round the middle one, its outline touching itself
 // at (10, 10), where the missing corner cell meets the middle one.
 const std::string kFrameTouchingItself =
@@ -410,23 +430,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "0 0 10 0\n10 0 10 12\n0 0 0 10\n0 10 9.99995 10\n",
                  {{5, 5}, {9.9, 9.9}},
                  {{5, 11}}},
-        AreaCase{"ArcTouchingALineWithinAPieceClosesTheArea",
+        // The arc touches the line at (5, 10) and passes it: the area
+        // between them stays open there, as it would not if their
+        // polylines crossed.
+        AreaCase{"ArcTouchingALineWithinAPieceLeavesTheAreaOpen",
                  "5 0 5 20\n10 5 5 0\nci 10 10 5 150 270 1 0\n",
-                 {{6, 3}, {5.3, 5}},
-                 {{6, 16}, {4, 3}}},
-        AreaCase{"ThreeCirclesTouchingEncloseTheGapBetweenThem",
+                 {},
+                 {{6, 3}, {5.3, 5}, {6, 16}, {4, 3}}},
+        AreaCase{"ThreeCirclesTouchingEncloseNoGapBetweenThem",
                  "ci 0 0 5\nci 10 0 5\nci 5 8.660254037844387 5\n",
-                 {{5, 2.887}, {0, 0}},
-                 {{5, -1}, {5, 14}}},
+                 {{0, 0}, {10, 0}, {5, 8.66}},
+                 {{5, 2.887}, {5, -1}, {5, 14}}},
         AreaCase{"DShapeTouchingItsDiscWithinAPieceStaysAHole",
                  "ci 3 0 6\nci 0 0 3 105 225 1 0\n"
                  "-2.121320343559643 -2.1213203435596424 -0.7764571353075626 2.897777478867205\n",
                  {{5, 0}, {0, -4}},
                  {{-2.5, 0.3}, {-2.95, 0.01}}},
-        AreaCase{"EllipseTouchingALineWithinAPieceClosesTheArea",
+        AreaCase{"EllipseTouchingALineWithinAPieceLeavesTheAreaOpen",
                  "5 -5 5 25\n10 0 5 -5\nci 10 10 5 150 270 2 0\n",
-                 {{6, 2}, {5.3, 5}},
-                 {{6, 16}, {4, 0}, {5.1, 13}}},
+                 {},
+                 {{6, 2}, {5.3, 5}, {6, 16}, {4, 0}, {5.1, 13}}},
         AreaCase{"HalfEllipseOnItsChord",
                  kHalfEllipse,
                  {{-4.5, 0}, {-0.5, 9.9}, {-2, -9}},
@@ -448,22 +471,259 @@ INSTANTIATE_TEST_SUITE_P(
                  {{13, 11}, {13.3, 11}, {14, 11}},
                  "/W7"},
         // Two ellipses of one centre, a flat one inside a tall one touching
-        // it at both ends of its long axis: the lower crescent between them
-        // is closed by the two touches, the upper one is open (no arc runs
-        // from 135 to 150 degrees).
-        AreaCase{"CrescentBetweenTwoEllipsesClosedByTheirTouches",
-                 "ci 10 10 5.5 150 135 0.5 0\nci 10 10 5.5 150 135 10 0\n"
-                 "12 1 14 1\n14 1 14 3\n14 3 12 3\n12 3 12 1\n",
-                 {{10, 0}, {5, 8.5}, {4.6, 9.3}, {15.4, 9.3}},
-                 {{13, 2}, {10, 15}, {4.6, 10.7}, {10, 8}, {20, 10}}},
+        // it at both ends of its long axis: the touches close neither
+        // crescent between them, and the upper one is open anyway (no arc
+        // runs from 135 to 150 degrees). The square in the lower crescent
+        // is an area of its own.
+        AreaCase{
+            "CrescentsBetweenTwoEllipsesStayOpenAtTheirTouches",
+            "ci 10 10 5.5 150 135 0.5 0\nci 10 10 5.5 150 135 10 0\n"
+            "12 1 14 1\n14 1 14 3\n14 3 12 3\n12 3 12 1\n",
+            {{13, 2}},
+            {{10, 0}, {5, 8.5}, {4.6, 9.3}, {15.4, 9.3}, {10, 15}, {4.6, 10.7}, {10, 8}, {20, 10}}},
         // A disc and a turned ellipse touching from outside, a line from
-        // the one to the other closing the gap between them.
+        // the one to the other: the gap between them stays open at the
+        // touch, and the line has it on both sides.
         AreaCase{"GapBetweenADiscAndAnEllipseTouchingItFromOutside",
                  "ci 0 0 5\nci 6.3639610306789285 6.3639610306789285 4 0 360 0.5 45\n"
                  "5 0 7.7781745930520225 4.949747468305833\n",
-                 {{0, 0}, {6.4, 6.4}, {5.5, 2.5}, {4.3, 3.0}},
-                 {{3.5, 6}, {8, 1}}}),
+                 {{0, 0}, {6.4, 6.4}},
+                 {{5.5, 2.5}, {4.3, 3.0}, {3.5, 6}, {8, 1}}},
+        // Two arcs of one ellipse from one end, each closed by its chord:
+        // their polylines, cut at other places, leave that end together,
+        // one end of the ellipse, where both chords end too.
+        AreaCase{"TwoSegmentsOfOneEllipseFromOneEnd",
+                 "ci 11 11 2.5 300 405 0.75 300\n"
+                 "10.21875 9.105569429221541 13.032081793412798 10.1319815181229\n"
+                 "ci 11 11 2.5 300 435 0.75 300\n"
+                 "10.21875 9.105569429221541 12.891991875886541 11.345195792040968\n",
+                 {{12, 9.3}, {12.8, 10.5}},
+                 {{11, 11}, {10, 12}}},
+        AreaCase{"CircleInscribedInASquareIsARoundHole",
+                 kSquare + std::string("ci 5 5 5\n"),
+                 {{0.3, 0.3}, {9.7, 0.3}, {9.7, 9.7}, {0.3, 9.7}},
+                 {{5, 5}, {5, 0.3}, {9.7, 5}, {5, 9.7}, {0.3, 5}}},
+        AreaCase{"RoundHoleTangentToThePlateAndJoinedToItByALeader",
+                 kPlate16 + kTangentHole + kCornerLeader,
+                 {{8, 8}, {0.2, 3}, {0.2, 9}, {3.5, 6}, {2, 4}},
+                 {{1.5, 6}, {0.2, 6}, {1.5, 7.4}, {2.2, 5}}},
+        AreaCase{"TwoRoundHolesTouchingEachOtherAndThePlateSide",
+                 kPlate40 + kTwoTouchingHoles,
+                 {{10, 10}, {20, 0.5}, {20, 5.5}, {14.5, 0.5}},
+                 {{17, 3}, {23, 3}, {17, 0.3}, {19.8, 3}, {20.2, 3}}},
+        // Where the plate's side runs on through the corner, the square
+        // passes it; where two sides end there, all four ends meet and the
+        // plate's ring is split at the corner. A hole either way.
+        AreaCase{"SquareHoleStandingOnItsCornerWhereTwoSidesMeet",
+                 "0 0 5 0\n5 0 10 0\n10 0 10 10\n10 10 0 10\n0 10 0 0\n" + kDiamondHole,
+                 {{1, 1}, {9, 9}, {5, 7}, {4, 0.5}, {6, 0.5}},
+                 {{5.2, 1.9}, {5, 0.5}}},
+        // The triangle touches the top side by its apex: the rooms beside it
+        // are one area, round it, and the triangle another.
+        AreaCase{"TriangleHangingByItsApexWithItsBaseOnTheBottomSide",
+                 kSquare + kHangingTriangle,
+                 {{1, 5}, {9, 5}, {5, 3}, {5, 9.5}, {3.5, 9.5}, {6.5, 9.5}},
+                 {{5, -1}, {11, 5}, {5, 11}}},
+        AreaCase{"FourRoomsOfTwoCrossingWalls",
+                 kSquare + std::string("0 5 10 5\n5 0 5 10\n"),
+                 {{2, 2}, {8, 2}, {2, 8}, {8, 8}},
+                 {{12, 5}}},
+        AreaCase{"SideDrawnAsTwoLinesMeetingWhereARoundHoleTouchesIt",
+                 kSplitSidePlate + std::string("ci 8 3 3\n"),
+                 {{8, 8}, {5, 0.3}, {11, 0.3}},
+                 {{8, 3}, {8, 0.3}, {6, 2}}}),
     CaseName());
+
+// The size of the filled area within [low, high] in y: each of `rows`
+// rows, at its middle, filled between every other crossing of the
+// boundary.
+double FilledSize(const FilledArea& area, double low, double high, int rows) {
+  const double height = (high - low) / rows;
+  double size = 0.0;
+  std::vector<double> xs;
+  for (int row = 0; row < rows; ++row) {
+    const double y = low + (row + 0.5) * height;
+    xs.clear();
+    for (const Segment& s : area.Boundary()) {
+      if ((s.a.y > y) != (s.b.y > y)) {
+        xs.push_back(s.a.x + (y - s.a.y) / (s.b.y - s.a.y) * (s.b.x - s.a.x));
+      }
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) size += (xs[k + 1] - xs[k]) * height;
+  }
+  return size;
+}
+
+struct SizeCase {
+  std::string name;
+  std::string figure;
+  double low;
+  double high;
+  double size;
+};
+
+class FilledAreaSizes : public ::testing::TestWithParam<SizeCase> {};
+
+// The whole area, so that no face anywhere is filled or left out wrongly.
+TEST_P(FilledAreaSizes, FillsTheAreaOfItsFaces) {
+  const SizeCase& c = GetParam();
+  JoinRule rule = JoinRule::Tight(100.0);
+  const FilledArea area(ReadCheckerFigure(c.figure, ""), rule, 100.0);
+  EXPECT_NEAR(FilledSize(area, c.low, c.high, 4000), c.size, 1e-3 * c.size);
+}
+
+constexpr double kPi = std::numbers::pi;
+
+INSTANTIATE_TEST_SUITE_P(
+    FillCheckerTouchingCurves, FilledAreaSizes,
+    ::testing::Values(SizeCase{"CircleInscribedInASquare", kSquare + std::string("ci 5 5 5\n"), 0,
+                               10, 100 - 25 * kPi},
+                      SizeCase{"RoundHoleTangentToThePlateWithALeader",
+                               kPlate16 + kTangentHole + kCornerLeader, 0, 16, 256 - 2.25 * kPi},
+                      SizeCase{"TwoRoundHolesTouchingEachOtherAndThePlateSide",
+                               kPlate40 + kTwoTouchingHoles, 0, 30, 1200 - 18 * kPi},
+                      SizeCase{"TriangleHangingByItsApex", kSquare + kHangingTriangle, 0, 10, 100},
+                      SizeCase{"SideDrawnAsTwoLinesMeetingWhereARoundHoleTouchesIt",
+                               kSplitSidePlate + std::string("ci 8 3 3\n"), 0, 16, 256 - 9 * kPi},
+                      SizeCase{"ThreeCirclesTouching",
+                               "ci 0 0 5\nci 10 0 5\nci 5 8.660254037844387 5\n", -5, 13.67,
+                               75 * kPi}),
+    CaseName());
+
+// The edges at one vertex, counter-clockwise, each given by the curves
+// along it and the way it leaves along them, and the group each edge falls
+// in (the first edge of its group).
+struct VertexCase {
+  std::string name;
+  std::vector<std::vector<EdgeCurve>> leaving;
+  std::vector<std::size_t> groups;
+};
+
+class VertexGroups : public ::testing::TestWithParam<VertexCase> {};
+
+TEST_P(VertexGroups, MeetWhereCurvesEndOrCross) {
+  EXPECT_EQ(GroupsAtVertex(GetParam().leaving), GetParam().groups);
+}
+
+// Leaving the vertex the curve's way, or back along it.
+constexpr bool kOn = true;
+constexpr bool kBack = false;
+
+INSTANTIATE_TEST_SUITE_P(
+    FillCheckerVertices, VertexGroups,
+    ::testing::Values(
+        VertexCase{
+            "TwoLinesCrossing", {{{0, kOn}}, {{1, kOn}}, {{0, kBack}}, {{1, kBack}}}, {0, 0, 0, 0}},
+        // A line east and west, a circle touching it from above.
+        VertexCase{"CircleTouchingALine",
+                   {{{0, kOn}}, {{1, kOn}}, {{1, kBack}}, {{0, kBack}}},
+                   {0, 1, 1, 0}},
+        VertexCase{"LineEndingOnALine", {{{0, kOn}}, {{1, kOn}}, {{0, kBack}}}, {0, 0, 0}},
+        VertexCase{"SquaresCornerOnASide",
+                   {{{0, kOn}}, {{1, kBack}}, {{2, kOn}}, {{0, kBack}}},
+                   {0, 1, 1, 0}},
+        // Two ends either side of a line passing: they cross it.
+        VertexCase{
+            "CornerAcrossALine", {{{0, kOn}}, {{1, kOn}}, {{0, kBack}}, {{2, kOn}}}, {0, 0, 0, 0}},
+        VertexCase{
+            "FourEndsMeeting", {{{0, kOn}}, {{1, kBack}}, {{2, kOn}}, {{3, kBack}}}, {0, 0, 0, 0}},
+        VertexCase{"TwoCirclesTouchingTwoLinesCrossing",
+                   {{{0, kOn}},
+                    {{1, kOn}},
+                    {{1, kBack}},
+                    {{2, kOn}},
+                    {{0, kBack}},
+                    {{3, kOn}},
+                    {{3, kBack}},
+                    {{2, kBack}}},
+                   {0, 1, 1, 0, 0, 5, 5, 0}},
+        // Curves drawn along one another are one line.
+        VertexCase{"LinesSharingAnEdge",
+                   {{{0, kOn}, {1, kOn}},
+                    {{2, kOn}},
+                    {{2, kBack}},
+                    {{0, kBack}},
+                    {{3, kOn}},
+                    {{3, kBack}},
+                    {{1, kBack}}},
+                   {0, 1, 1, 0, 4, 4, 0}},
+        // Two arcs of one circle starting at a line's end, their polylines
+        // apart: one end, which with the line's makes a corner resting on
+        // the line below.
+        VertexCase{"ArcsOfOneCircleStartingTogetherAreOneEnd",
+                   {{{3, kOn}}, {{0, kOn}}, {{0, kOn}}, {{1, kOn}}, {{3, kBack}}},
+                   {0, 1, 1, 1, 0}},
+        // An arc starting where another arc of its circle passes: the
+        // circle goes on, touching the line below.
+        VertexCase{"ArcStartingWhereItsCirclePasses",
+                   {{{1, kOn}}, {{0, kOn}}, {{0, kOn}}, {{0, kBack}}, {{1, kBack}}},
+                   {0, 1, 1, 1, 0}},
+        VertexCase{"ArcsOfOneCircleEndingWithALinePassing",
+                   {{{0, kOn}}, {{0, kOn}}, {{0, kOn}}, {{1, kOn}}, {{1, kBack}}},
+                   {0, 0, 0, 0, 0}},
+        VertexCase{"EdgesOfNoCurveAreEnds",
+                   {{{0, kOn}}, {}, {}, {{0, kBack}}, {{1, kOn}}, {{1, kBack}}},
+                   {0, 1, 1, 0, 4, 4}},
+        VertexCase{"CrossingsChainedAround",
+                   {{{0, kOn}}, {{1, kOn}}, {{0, kBack}}, {{2, kOn}}, {{1, kBack}}, {{2, kBack}}},
+                   {0, 0, 0, 0, 0, 0}},
+        VertexCase{"NestedAndSideBySide",
+                   {{{0, kOn}}, {{1, kOn}}, {{1, kBack}}, {{0, kBack}}, {{2, kOn}}, {{2, kBack}}},
+                   {0, 1, 1, 0, 4, 4}}),
+    CaseName());
+
+// Groups that interleave, joined until none do, checked against joining
+// any two that interleave, pair after pair, on random vertices.
+TEST(FillCheckerVertexGroups, JoinEveryCrossingOnce) {
+  CorpusRandom random(20240611);
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t curveCount = 1 + random.Below(12);
+    std::vector<std::vector<EdgeCurve>> leaving;
+    for (std::size_t c = 0; c < curveCount; ++c) {
+      for (const bool way : {kOn, kBack}) {
+        const auto at = static_cast<std::ptrdiff_t>(random.Below(leaving.size() + 1));
+        leaving.insert(leaving.begin() + at, std::vector<EdgeCurve>{{c, way}});
+      }
+    }
+    std::vector<std::size_t> expected(leaving.size());
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+      for (std::size_t j = 0; j <= i; ++j) {
+        if (leaving[j][0].curve == leaving[i][0].curve) {
+          expected[i] = j;
+          break;
+        }
+      }
+    }
+    const auto interleave = [&](std::size_t a, std::size_t b) {
+      // Some edge of b between two of a's, and some outside them.
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        for (std::size_t j = i + 1; j < expected.size(); ++j) {
+          if (expected[i] != a || expected[j] != a) continue;
+          bool inside = false;
+          bool outside = false;
+          for (std::size_t k = 0; k < expected.size(); ++k) {
+            if (expected[k] != b) continue;
+            (k > i && k < j ? inside : outside) = true;
+          }
+          if (inside && outside) return true;
+        }
+      }
+      return false;
+    };
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t a = 0; a < expected.size() && !joined; ++a) {
+        for (std::size_t b = a + 1; b < expected.size() && !joined; ++b) {
+          if (expected[a] != a || expected[b] != b || !interleave(a, b)) continue;
+          for (std::size_t& group : expected) group = group == b ? a : group;
+          joined = true;
+        }
+      }
+    }
+    EXPECT_EQ(GroupsAtVertex(leaving), expected) << "round " << round;
+  }
+}
 
 }  // namespace
 }  // namespace kanvo4::test

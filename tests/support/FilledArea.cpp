@@ -4,7 +4,10 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <optional>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "support/FaceRings.h"
@@ -553,6 +556,49 @@ void AddPolyline(const FigureArc& arc, const Segment& chord, double parts, const
   }
 }
 
+// The curve each arc piece draws, numbered after the `lineCount` lines: all
+// pieces of one circle or ellipse (centre, radius, ratio and tilt as read)
+// are one curve, a piece that draws nothing one of its own.
+std::vector<std::size_t> ArcCurves(const std::vector<FigureArc>& arcs, std::size_t lineCount) {
+  std::map<std::tuple<double, double, double, double, double>, std::size_t> numbers;
+  std::vector<std::size_t> curves;
+  std::size_t next = lineCount;
+  for (const FigureArc& arc : arcs) {
+    if (!Usable(arc)) {
+      curves.push_back(next++);
+      continue;
+    }
+    const auto [at, added] = numbers.try_emplace(
+        {arc.centre.x, arc.centre.y, arc.radius, arc.ratio, arc.tiltRadians}, next);
+    if (added) ++next;
+    curves.push_back(at->second);
+  }
+  return curves;
+}
+
+bool SameEnd(const Point& l, const Point& r) {
+  const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  return same(l.x, r.x) && same(l.y, r.y);
+}
+
+// The curve of each of CutAtNearEnds's pieces: it cuts every segment, in
+// order, into pieces from its start to its end, and no cut lies at its end.
+std::vector<std::size_t> CurvesOfPieces(const std::vector<Segment>& drawn,
+                                        const std::vector<std::size_t>& curves,
+                                        const std::vector<Segment>& pieces) {
+  std::vector<std::size_t> pieceCurves;
+  pieceCurves.reserve(pieces.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    do {
+      if (k == pieces.size()) throw std::logic_error("a segment's pieces end short of it");
+      pieceCurves.push_back(curves[i]);
+    } while (!SameEnd(pieces[k++].b, drawn[i].b));
+  }
+  if (k != pieces.size()) throw std::logic_error("pieces beyond the segments");
+  return pieceCurves;
+}
+
 }  // namespace
 
 FilledArea::FilledArea(const CheckerFigure& figure, JoinRule& rule, double scale) {
@@ -574,6 +620,10 @@ FilledArea::FilledArea(const CheckerFigure& figure, JoinRule& rule, double scale
   std::vector<Segment> drawn(joined.begin(),
                              joined.begin() + static_cast<std::ptrdiff_t>(lineCount));
   std::vector<bool> onArc(lineCount, false);
+  // Each line is a curve of its own, a line bent through an end too.
+  std::vector<std::size_t> curves(lineCount);
+  std::iota(curves.begin(), curves.end(), std::size_t{0});
+  const std::vector<std::size_t> arcCurves = ArcCurves(figure.arcs, lineCount);
   for (std::size_t k = 0; k < figure.arcs.size(); ++k) {
     const FigureArc& arc = figure.arcs[k];
     const double radius = LongerSemiAxis(arc);
@@ -583,13 +633,14 @@ FilledArea::FilledArea(const CheckerFigure& figure, JoinRule& rule, double scale
         std::clamp(std::ceil(sweep * std::sqrt(radius / (8.0 * stray))), 1.0, kMostArcParts);
     AddPolyline(arc, joined[lineCount + k], parts, corners[k], drawn, bending);
     onArc.resize(drawn.size(), true);
+    curves.resize(drawn.size(), arcCurves[k]);
     const double part = sweep / parts;
     band_ = std::max(band_, radius * (1.0 - std::cos(part / 2.0)));
     arcs_.emplace_back(arc.centre, arc.radius, arc.startRadians, arc.sweepRadians, arc.ratio,
                        arc.tiltRadians);
   }
   segments_ = CutAtNearEnds(drawn, onArc, std::move(bending), rule);
-  boundary_ = FaceOuterRingEdges(segments_);
+  boundary_ = FaceOuterRingEdges(segments_, CurvesOfPieces(drawn, curves, segments_));
 }
 
 bool FilledArea::Contains(const Point& p) const {

@@ -10,11 +10,13 @@
 namespace kanvo4::test {
 
 // The area a figure encloses, as drawn: every line, and every arc piece as
-// its circle's or ellipse's curve (a polyline within ArcBand() of it), split
-// where they cross, touch or overlap: the points enclosed by an odd number
-// of bounded faces' outer rings (see FaceOuterRingEdges). Where coarse chords would cross
-// while their circles do not (or meet where the circles cross), the curve
-// decides, as a user sees it.
+// its circle's or ellipse's curve (a polyline within ArcBand() of it). The
+// faces they leave are those where crossings divide, ends join and curves
+// that touch without crossing pass each other; the points enclosed by an
+// odd number of bounded faces' outer rings are filled (see
+// FaceOuterRingEdges). Where coarse chords would cross while their circles
+// do not (or meet where the circles cross), the curve decides, as a user
+// sees it.
 class FilledArea {
  public:
   // Decides the joining contract (JoinRule.h) the rule's way: it joins the

@@ -99,9 +99,11 @@ TEST(PinchBundles, ALineAloneAtTheFirstWallOfBothEndsCrossesTheChain) {
 }
 
 // Between two bundles, the face after the one at the start and the face
-// after the other at the end: the same face, the curves part it from the
-// rest and stay apart; different faces, they touch along the chain.
-TEST(PinchBundles, NeighboursWithDifferentFacesBetweenThemAtTheTwoEndsTouch) {
+// after the other at the end: where nothing else meets the chain, the
+// curves only touch along it and stay apart whatever faces lie between;
+// where something does (a line through the point of touch), different
+// faces there mean it joins them, and they share one copy.
+TEST(PinchBundles, NeighboursTouchingAlongTheChainStayApartUnlessSomethingMeetsIt) {
   const Parting start = PartingOf({{1}, {2}}, {10, 11});
   const Parting end = PartingOf({{2}, {1}}, {20, 21});
   const std::vector<Bundle> bundles = BundlesOf(start, end);
@@ -109,9 +111,10 @@ TEST(PinchBundles, NeighboursWithDifferentFacesBetweenThemAtTheTwoEndsTouch) {
   std::vector<std::int32_t> faceOf(22, 0);
   for (std::int32_t f = 0; f < 22; ++f) faceOf[static_cast<std::size_t>(f)] = f;
   faceOf[20] = 10;
-  EXPECT_EQ(ApartAlong(start, end, bundles, faceOf).size(), 2U) << "one face between them";
+  EXPECT_EQ(ApartAlong(start, end, bundles, faceOf, true).size(), 2U) << "one face between them";
   faceOf[20] = 20;
-  EXPECT_EQ(ApartAlong(start, end, bundles, faceOf).size(), 1U) << "they touch: one copy";
+  EXPECT_EQ(ApartAlong(start, end, bundles, faceOf, false).size(), 2U) << "a touch joins nothing";
+  EXPECT_EQ(ApartAlong(start, end, bundles, faceOf, true).size(), 1U) << "met there: one copy";
 }
 
 }  // namespace

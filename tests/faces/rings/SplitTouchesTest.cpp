@@ -54,7 +54,7 @@ TEST_P(TouchGroupsCase, GroupsWallsAsCurvesPassOrJoin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vertices, TouchGroupsCase, ::testing::ValuesIn(GROUP_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Whether groups a and b interleave around the vertex.
 bool Interleave(const std::vector<std::size_t>& group, std::size_t a, std::size_t b) {
