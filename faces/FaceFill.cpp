@@ -4,7 +4,9 @@
 // (faces/README.md maps them and the engine's words):
 //
 //   FaceFill   1. slots       overlapping pieces of one circle cut where
-//                             their ends lie (arcs/CircleSlots)
+//                             their ends lie (arcs/CircleSlots), and
+//                             pieces cut where a line or a circle touches
+//                             them (arcs/ContactCuts)
 //              2. settle      rounds of one fill each (Settle), pieces
 //                             whose tangents' triangle is not clear cut
 //                             finer between rounds (arcs/RefinePieces)
@@ -47,6 +49,7 @@
 #include "faces/arcs/ChordPieces.h"
 #include "faces/arcs/ClearCircles.h"
 #include "faces/arcs/CircleSlots.h"
+#include "faces/arcs/ContactCuts.h"
 #include "faces/FaceRecords.h"
 #include "faces/rings/BoundaryWalls.h"
 #include "faces/rings/FilledArea.h"
@@ -494,9 +497,21 @@ std::optional<FaceFillResult> FaceFill(const std::vector<Edge>& edges,
     slotPieces = arcs;
     faces::ReplacePieces(slotEdges, slotPieces, pieceOf, slots);
   }
-  const std::vector<ArcRecord>& figurePieces = slots.empty() ? arcs : slotPieces;
+  // Pieces cut where a line or a circle touches them: a touch is one point.
+  const faces::PieceParts contacts =
+      faces::ContactCuts(slots.empty() ? edges : slotEdges, slots.empty() ? arcs : slotPieces,
+                         pieceOf, FACE_SNAP_DISTANCE);
+  if (!contacts.empty()) {
+    if (slots.empty()) {
+      slotEdges = edges;
+      slotPieces = arcs;
+    }
+    faces::ReplacePieces(slotEdges, slotPieces, pieceOf, contacts);
+  }
+  const bool cut = !slots.empty() || !contacts.empty();
+  const std::vector<ArcRecord>& figurePieces = cut ? slotPieces : arcs;
   // 2. Rounds of fills until every piece is clear.
-  Settled settled = Settle(slots.empty() ? edges : slotEdges, figurePieces, std::move(pieceOf),
+  Settled settled = Settle(cut ? slotEdges : edges, figurePieces, std::move(pieceOf),
                            FACE_REFINEMENT_PARTS, FACE_REFINEMENTS);
   // 3. The boundary alone, and 4. the records of the settled fill and of
   // the boundary's, the leaner kept.
