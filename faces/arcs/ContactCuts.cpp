@@ -44,14 +44,17 @@ std::vector<Circle> CirclesOf(const std::vector<ArcRecord>& arcs) {
 }
 
 // Where the line from a to b touches the circle: the foot of the centre on
-// it lies on the line, at the radius within the joining distance.
+// it lies on the line (or within the joining distance beyond an end: a side
+// drawn as two lines that meet at the point of touch), at the radius
+// within the joining distance.
 std::optional<double> LineTouch(const Circle& circle, const Vec2& a, const Vec2& b, double join) {
   const double vx = b.x - a.x;
   const double vy = b.y - a.y;
   const double length2 = vx * vx + vy * vy;
   if (!(length2 > 0.0)) return std::nullopt;
   const double t = ((circle.centre.x - a.x) * vx + (circle.centre.y - a.y) * vy) / length2;
-  if (t < 0.0 || t > 1.0) return std::nullopt;
+  const double beyond = join / std::sqrt(length2);
+  if (t < -beyond || t > 1.0 + beyond) return std::nullopt;
   const double dx = a.x + t * vx - circle.centre.x;
   const double dy = a.y + t * vy - circle.centre.y;
   const double distance = std::sqrt(dx * dx + dy * dy);

@@ -249,7 +249,7 @@ std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>&
   }
   const std::vector<std::uint8_t> between = inRing;
   std::optional<SplitPlane> split;
-  if (curves != nullptr) split = SplitTouches(plane, inRing, *curves);
+  if (curves != nullptr) split = SplitTouches(plane, counts, inRing, *curves);
   const RingPlane ring = split ? split->Ring() : plane;
   const Sides sides{ring, inRing};
   std::vector<std::size_t> next = NextSides(sides, RingWallsAround(ring, inRing));

@@ -105,7 +105,8 @@ std::vector<std::size_t> TouchGroups(const std::vector<const WallCurves*>& aroun
   return group;
 }
 
-std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector<std::uint8_t>& inRing,
+std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector<bool>& counts,
+                                       const std::vector<std::uint8_t>& inRing,
                                        const std::vector<WallCurves>& curves) {
   const std::size_t vertices = plane.vertices.size();
   std::vector<std::int32_t> walls;
@@ -118,7 +119,7 @@ std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector
     on.clear();
     for (std::size_t k = plane.aroundStart[v]; k < plane.aroundStart[v + 1]; ++k) {
       const auto wall = static_cast<std::size_t>(plane.around[k]);
-      if (inRing[wall] == 0) continue;
+      if (!counts[wall]) continue;
       walls.push_back(plane.around[k]);
       on.push_back(&curves[wall]);
     }
@@ -136,7 +137,7 @@ std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector
     firstCopy[v] = static_cast<std::int32_t>(split.vertices.size());
     walls.clear();
     for (std::size_t k = plane.aroundStart[v]; k < plane.aroundStart[v + 1]; ++k) {
-      if (inRing[static_cast<std::size_t>(plane.around[k])] != 0) walls.push_back(plane.around[k]);
+      if (counts[static_cast<std::size_t>(plane.around[k])]) walls.push_back(plane.around[k]);
     }
     const std::vector<std::size_t>& group = groups[v];
     const std::size_t copies =
@@ -146,7 +147,7 @@ std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector
       split.vertices.push_back(plane.vertices[v]);
       for (std::size_t p = 0; p < walls.size(); ++p) {
         if ((group.empty() ? 0 : group[p]) != g) continue;
-        split.around.push_back(walls[p]);
+        if (inRing[static_cast<std::size_t>(walls[p])] != 0) split.around.push_back(walls[p]);
         Wall& w = split.walls[static_cast<std::size_t>(walls[p])];
         (plane.walls[static_cast<std::size_t>(walls[p])].fromVertex == static_cast<std::int32_t>(v)
              ? w.fromVertex

@@ -36,11 +36,15 @@ struct SplitPlane {
   RingPlane Ring() const { return {vertices, walls, aroundStart, around}; }
 };
 
-// Takes a plane, which walls are in rings and the curves along each wall.
-// Gives the plane with every vertex of more than one group split, the ring
-// walls around each new vertex in the order they had; walls in no ring end
-// at the first copy of their vertices. None where no vertex is split.
-std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector<std::uint8_t>& inRing,
+// Takes a plane, the walls that count, which of them are in rings and the
+// curves along each wall. The groups are those of the walls that count, a
+// tail or a bridge among them: a line drawn on through a touch passes it
+// whether or not it goes on to enclose anything. Gives the plane with
+// every vertex of more than one group split, the ring walls around each
+// new vertex in the order they had; the other walls end at the first copy
+// of their vertices. None where no vertex is split.
+std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector<bool>& counts,
+                                       const std::vector<std::uint8_t>& inRing,
                                        const std::vector<WallCurves>& curves);
 
 }  // namespace kanvo4::faces
