@@ -168,6 +168,22 @@ bool AnyCurves(const std::vector<OriginRole>& roles) {
   return false;
 }
 
+// Per wall end, whether an enclosing line (not a chord) ends there.
+std::vector<std::uint8_t> LineEnds(const Subdivision& plane, const std::vector<OriginRole>& roles) {
+  std::vector<std::uint8_t> ends(2 * plane.walls.size(), 0);
+  for (std::size_t origin = 0; origin < roles.size(); ++origin) {
+    const OriginRole& role = roles[origin];
+    const std::size_t begin = plane.runStart[origin];
+    const std::size_t end = plane.runStart[origin + 1];
+    if (!role.encloses || (role.curve != NO_CURVE && !role.straight) || begin == end) continue;
+    const Run& first = plane.runs[begin];
+    const Run& last = plane.runs[end - 1];
+    ends[2 * static_cast<std::size_t>(first.wall) + (first.forward ? 0 : 1)] = 1;
+    ends[2 * static_cast<std::size_t>(last.wall) + (last.forward ? 1 : 0)] = 1;
+  }
+  return ends;
+}
+
 std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<OriginRole>& roles,
                                     const std::vector<bool>& counts,
                                     const std::vector<std::int32_t>& faceOf,
@@ -175,13 +191,18 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
   // Without runs (lines alone that cross, never touch) no curve is known.
   const std::vector<WallCurves> curves =
       plane.runs.empty() ? std::vector<WallCurves>() : CurvesOfWalls(plane, roles);
+  const std::vector<std::uint8_t> lineEnds =
+      plane.runs.empty() ? std::vector<std::uint8_t>() : LineEnds(plane, roles);
   if (AnyCurves(roles)) {
     const std::optional<OpenedPlane> opened =
         OpenPinches(plane, counts, faceOf, curves, StraightCurves(roles), snapDistance);
     if (opened) {
+      // The walls and vertices opening copied come after the plane's own,
+      // whose lines' ends stay as they were.
+      const TouchCurves touches{opened->curves, lineEnds};
       std::vector<bool> filled =
           FilledByRings({opened->vertices, opened->walls, opened->aroundStart, opened->around},
-                        opened->counts, faceOf, faceCount, &opened->curves);
+                        opened->counts, faceOf, faceCount, &touches);
       // Later ones first: a face closed earlier may take the fill of one
       // closed later, never the other way round.
       for (auto it = opened->fillOf.rbegin(); it != opened->fillOf.rend(); ++it) {
@@ -190,8 +211,9 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
       return filled;
     }
   }
+  const TouchCurves touches{curves, lineEnds};
   return FilledByRings(RingPlaneOf(plane), counts, faceOf, faceCount,
-                       curves.empty() ? nullptr : &curves);
+                       curves.empty() ? nullptr : &touches);
 }
 
 // A figure of lines alone: its origins are traced for the rings only.

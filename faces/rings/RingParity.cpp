@@ -239,7 +239,7 @@ std::vector<bool> Parity(const RingPlane& plane, const std::vector<std::uint8_t>
 
 std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>& counts,
                                 const std::vector<std::int32_t>& faceOf, std::int32_t faceCount,
-                                const std::vector<WallCurves>* curves) {
+                                const TouchCurves* touches) {
   std::vector<std::uint8_t> inRing(plane.walls.size(), 0);
   for (std::size_t k = 0; k < plane.walls.size(); ++k) {
     const Wall& w = plane.walls[k];
@@ -249,7 +249,7 @@ std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>&
   }
   const std::vector<std::uint8_t> between = inRing;
   std::optional<SplitPlane> split;
-  if (curves != nullptr) split = SplitTouches(plane, counts, inRing, *curves);
+  if (touches != nullptr) split = SplitTouches(plane, counts, inRing, *touches);
   const RingPlane ring = split ? split->Ring() : plane;
   const Sides sides{ring, inRing};
   std::vector<std::size_t> next = NextSides(sides, RingWallsAround(ring, inRing));

@@ -6,6 +6,7 @@
 
 #include "faces/plane/Subdivision.h"
 #include "faces/rings/RingPlane.h"
+#include "faces/rings/SplitTouches.h"
 #include "faces/rings/WallCurves.h"
 
 namespace kanvo4::faces {
@@ -21,12 +22,12 @@ namespace kanvo4::faces {
 // exact orientation of each ring. Vertices may lie on one another (the
 // copies of walls that pinches were opened into): a ring that passes its
 // least corner twice, or turns there in line, is oriented by its area.
-// Given the curves along each wall, a touch joins nothing: rings follow
+// Given the curves along each wall and the lines' ends, a touch joins nothing: rings follow
 // their own curves through a vertex where curves touch (SplitTouches), and
 // walls that then have one face on both sides leave the rings.
 std::vector<bool> FilledByRings(const RingPlane& plane, const std::vector<bool>& counts,
                                 const std::vector<std::int32_t>& faceOf, std::int32_t faceCount,
-                                const std::vector<WallCurves>* curves = nullptr);
+                                const TouchCurves* touches = nullptr);
 
 // The same with every wall counting and the subdivision's own faces.
 std::vector<bool> FilledByRings(const Subdivision& plane);

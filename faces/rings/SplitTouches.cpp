@@ -14,13 +14,13 @@ namespace {
 constexpr std::size_t FEWEST_TO_SPLIT = 4;
 
 // Joins each curve's two walls, and the ends; true when all are one.
-bool JoinCurvesAndEnds(const std::vector<const WallCurves*>& around, UnionFind& sets) {
+bool JoinCurvesAndEnds(const std::vector<WallAtVertex>& around, UnionFind& sets) {
   const std::size_t count = around.size();
   std::vector<std::pair<std::int32_t, std::size_t>> byCurve;
   std::vector<bool> end(count, false);
   for (std::size_t p = 0; p < count; ++p) {
-    const WallCurves& on = *around[p];
-    end[p] = on.count == 0 || on.more;
+    const WallCurves& on = *around[p].curves;
+    end[p] = on.count == 0 || on.more || around[p].lineEnds;
     for (std::size_t c = 0; c < on.count; ++c) byCurve.emplace_back(on.curves[c], p);
   }
   std::sort(byCurve.begin(), byCurve.end());
@@ -76,19 +76,18 @@ void JoinCrossing(std::size_t count, UnionFind& sets) {
 
 // Two curves crossing, each through two opposite walls of four: the most
 // common vertex of many, one group, known without the general scan.
-bool TwoCrossing(const std::vector<const WallCurves*>& around) {
+bool TwoCrossing(const std::vector<WallAtVertex>& around) {
   if (around.size() != 4) return false;
-  for (const WallCurves* on : around) {
-    if (on->count != 1 || on->more) return false;
+  for (const WallAtVertex& at : around) {
+    if (at.curves->count != 1 || at.curves->more || at.lineEnds) return false;
   }
-  return around[0]->curves[0] == around[2]->curves[0] &&
-         around[1]->curves[0] == around[3]->curves[0] &&
-         around[0]->curves[0] != around[1]->curves[0];
+  const auto curve = [&around](std::size_t k) { return around[k].curves->curves[0]; };
+  return curve(0) == curve(2) && curve(1) == curve(3) && curve(0) != curve(1);
 }
 
 }  // namespace
 
-std::vector<std::size_t> TouchGroups(const std::vector<const WallCurves*>& around) {
+std::vector<std::size_t> TouchGroups(const std::vector<WallAtVertex>& around) {
   const std::size_t count = around.size();
   std::vector<std::size_t> group(count, 0);
   if (count < FEWEST_TO_SPLIT) return group;
@@ -107,10 +106,10 @@ std::vector<std::size_t> TouchGroups(const std::vector<const WallCurves*>& aroun
 
 std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector<bool>& counts,
                                        const std::vector<std::uint8_t>& inRing,
-                                       const std::vector<WallCurves>& curves) {
+                                       const TouchCurves& touches) {
   const std::size_t vertices = plane.vertices.size();
   std::vector<std::int32_t> walls;
-  std::vector<const WallCurves*> on;
+  std::vector<WallAtVertex> on;
   std::vector<std::vector<std::size_t>> groups(vertices);
   bool any = false;
   for (std::size_t v = 0; v < vertices; ++v) {
@@ -121,7 +120,8 @@ std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector
       const auto wall = static_cast<std::size_t>(plane.around[k]);
       if (!counts[wall]) continue;
       walls.push_back(plane.around[k]);
-      on.push_back(&curves[wall]);
+      const std::size_t end = 2 * wall + (plane.walls[wall].fromVertex == static_cast<std::int32_t>(v) ? 0 : 1);
+      on.push_back({&touches.curves[wall], end < touches.lineEnds.size() && touches.lineEnds[end] != 0});
     }
     if (walls.size() < FEWEST_TO_SPLIT || TwoCrossing(on)) continue;
     groups[v] = TouchGroups(on);

@@ -21,9 +21,25 @@ namespace kanvo4::faces {
 //    there are one group;
 //  - a wall in two groups (curves drawn along one another) joins them;
 //  - groups that interleave around the vertex cross, and are one.
-// Takes the curves of each wall around one vertex, counter-clockwise.
-// Gives each its group, numbered from 0 in the order they first appear.
-std::vector<std::size_t> TouchGroups(const std::vector<const WallCurves*>& around);
+// One wall at a vertex: the curves along it, and whether a line along it
+// ends there (lines drawn along one another are one curve, but where one
+// of them ends, as a plate's side ends at its corner, that end is an end).
+struct WallAtVertex {
+  const WallCurves* curves;
+  bool lineEnds = false;
+};
+
+// Takes the walls around one vertex, counter-clockwise. Gives each its
+// group, numbered from 0 in the order they first appear.
+std::vector<std::size_t> TouchGroups(const std::vector<WallAtVertex>& around);
+
+// The curves along each wall, and per wall end (2w its fromVertex, 2w + 1
+// its toVertex) whether a line ends there; walls past the end of
+// `lineEnds` have none.
+struct TouchCurves {
+  const std::vector<WallCurves>& curves;
+  const std::vector<std::uint8_t>& lineEnds;
+};
 
 // A ring plane whose touching vertices are split, one vertex per group
 // (at the same place), so that each ring follows its own curve there.
@@ -37,7 +53,7 @@ struct SplitPlane {
 };
 
 // Takes a plane, the walls that count, which of them are in rings and the
-// curves along each wall. The groups are those of the walls that count, a
+// curves along each wall with the lines' ends. The groups are those of the walls that count, a
 // tail or a bridge among them: a line drawn on through a touch passes it
 // whether or not it goes on to enclose anything. Gives the plane with
 // every vertex of more than one group split, the ring walls around each
@@ -45,6 +61,6 @@ struct SplitPlane {
 // of their vertices. None where no vertex is split.
 std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector<bool>& counts,
                                        const std::vector<std::uint8_t>& inRing,
-                                       const std::vector<WallCurves>& curves);
+                                       const TouchCurves& touches);
 
 }  // namespace kanvo4::faces

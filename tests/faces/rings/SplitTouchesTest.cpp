@@ -18,8 +18,8 @@ std::vector<std::size_t> GroupsOf(const std::vector<std::vector<std::int32_t>>& 
   for (std::size_t k = 0; k < walls.size(); ++k) {
     for (const std::int32_t c : walls[k]) curves[k].Add(c);
   }
-  std::vector<const WallCurves*> around;
-  for (const WallCurves& on : curves) around.push_back(&on);
+  std::vector<WallAtVertex> around;
+  for (const WallCurves& on : curves) around.push_back({&on, false});
   return TouchGroups(around);
 }
 
@@ -55,6 +55,23 @@ TEST_P(TouchGroupsCase, GroupsWallsAsCurvesPassOrJoin) {
 
 INSTANTIATE_TEST_SUITE_P(Vertices, TouchGroupsCase, ::testing::ValuesIn(GROUP_CASES),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A plate's corner where its bottom side, drawn again on past the corner
+// as one line with it, ends, and a leader ends too: the bottom side's end
+// is an end, three ends meet and all join. Were the side's end not one,
+// the corner and the leader would rest on the line and pass it.
+TEST(TouchGroups, ALineEndingAlongALongerOneIsAnEnd) {
+  WallCurves bottom;
+  bottom.Add(0);
+  WallCurves leader;
+  leader.Add(5);
+  WallCurves side;
+  side.Add(6);
+  const std::vector<WallAtVertex> ending{{&bottom, false}, {&leader, false}, {&side, false}, {&bottom, true}};
+  EXPECT_EQ(TouchGroups(ending), (std::vector<std::size_t>{0, 0, 0, 0}));
+  const std::vector<WallAtVertex> passing{{&bottom, false}, {&leader, false}, {&side, false}, {&bottom, false}};
+  EXPECT_EQ(TouchGroups(passing), (std::vector<std::size_t>{0, 1, 1, 0}));
+}
 
 // Whether groups a and b interleave around the vertex.
 bool Interleave(const std::vector<std::size_t>& group, std::size_t a, std::size_t b) {
