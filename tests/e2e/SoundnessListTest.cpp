@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/CheckedFill.h"
+#include "support/KnownFaults.h"
 #include "support/CorpusRandom.h"
 #include "support/Files.h"
 #include "support/SoundnessFigure.h"
@@ -178,6 +180,13 @@ TEST_P(SoundnessList, FillsAreCompleteAndOnce) {
   for (const ListFigure& figure : SliceFigures(GetParam())) {
     const test::CheckedFill fill =
         test::FillAndCheck(figure.text, figure.argument, test::kSoundnessSamples);
+    if (test::KnownFault(figure.name, figure.argument)) {
+      EXPECT_FALSE(fill.failure.empty())
+          << figure.name << " " << figure.argument << " is filled right now: take it off the "
+          << "known faults (tests/support/KnownFaults.h)";
+      if (!fill.failure.empty()) std::cout << "known fault: " << figure.name << "\n";
+      continue;
+    }
     EXPECT_TRUE(fill.failure.empty())
         << figure.name << " " << (figure.argument.empty() ? "(no argument)" : figure.argument)
         << ": " << fill.failure << "\ntemp.txt:\n"

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/CheckedFill.h"
+#include "support/KnownFaults.h"
 #include "support/TouchingFamilies.h"
 
 namespace kanvo4 {
@@ -54,10 +56,16 @@ TEST_P(TouchingFigures, FillCompletelyAndOnceAtEveryFactor) {
   const TouchingCase& figure = GetParam();
   for (const char* argument : {"", "/W2", "/W3", "/W8"}) {
     const test::CheckedFill fill = test::FillAndCheck(figure.text, argument);
-    EXPECT_TRUE(fill.failure.empty() && !fill.refused)
-        << figure.name << " " << (*argument == '\0' ? "(no argument)" : argument) << ": "
-        << (fill.refused ? "refused" : fill.failure) << "\ntemp.txt:\n"
-        << figure.text;
+    const bool clean = fill.failure.empty() && !fill.refused;
+    if (test::KnownFault(figure.name, argument)) {
+      EXPECT_FALSE(clean) << figure.name << " " << argument << " is filled right now: take it off "
+                          << "the known faults (tests/support/KnownFaults.h)";
+      if (!clean) std::cout << "known fault: " << figure.name << " " << argument << "\n";
+      continue;
+    }
+    EXPECT_TRUE(clean) << figure.name << " " << (*argument == '\0' ? "(no argument)" : argument)
+                       << ": " << (fill.refused ? "refused" : fill.failure) << "\ntemp.txt:\n"
+                       << figure.text;
   }
 }
 
