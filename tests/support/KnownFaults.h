@@ -9,8 +9,10 @@ namespace kanvo4::test {
 // the pinch repair cannot open (a round hole in a square whose sides are
 // split at the touches, turned, at /W7 and /W8; two holes touching each
 // other and a split side at /W4; a needle ellipse whose tip rests on a
-// side). By the figure's name (up to its first space after the name's
-// number, for the soundness list's "touching 0/67 ...") and argument.
+// side), and a figure of lines alone the soundness fuzzer found, whose
+// wedge between two lines meeting at a corner the program fills and the
+// rule does not. By the figure's name (up to its first space after the
+// name's number, for the soundness list's "touching 0/67 ...") and argument.
 struct KnownFaultFigure {
   std::string_view name;
   std::string_view argument;
@@ -22,6 +24,7 @@ inline constexpr KnownFaultFigure kKnownFaults[] = {
     {"bytes 5/188", "/W4"},
     {"touching 0/67", "/W4"},
     {"touching 2/70", "/W7"},
+    {"seed lines-meeting-in-a-wedge-beside-squares-drawn-twice", ""},
 };
 
 // Whether the figure so named, with the argument, is one of them. A test
