@@ -111,15 +111,17 @@ Curves CurvesOfOrigins(const std::vector<OriginRole>& roles) {
   return curves;
 }
 
-// The curves whose enclosing segments run along each wall; straight ones
-// that run along one wall are one line (a side drawn twice, or overlapped
-// by a longer one), named by the first of them.
+// The curves whose enclosing segments run along each wall. With `oneLine`,
+// straight ones that run along one wall are one line (a side drawn twice,
+// or overlapped by a longer one), named by the first of them, as pinches
+// are opened; without, each line is its own curve, as touches are split
+// (walls that two lines share join their groups there).
 std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
-                                      const std::vector<OriginRole>& roles) {
+                                      const std::vector<OriginRole>& roles, bool oneLine) {
   const Curves curves = CurvesOfOrigins(roles);
   std::vector<std::int32_t> lineOnWall(plane.walls.size(), NO_CURVE);
   UnionFind lines(curves.straight.size());
-  for (std::size_t origin = 0; origin < roles.size(); ++origin) {
+  for (std::size_t origin = 0; origin < roles.size() && oneLine; ++origin) {
     const std::int32_t curve = curves.of[origin];
     if (curve == NO_CURVE || !curves.straight[static_cast<std::size_t>(curve)]) continue;
     for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
@@ -190,12 +192,12 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
                                     std::int32_t faceCount, double snapDistance) {
   // Without runs (lines alone that cross, never touch) no curve is known.
   const std::vector<WallCurves> curves =
-      plane.runs.empty() ? std::vector<WallCurves>() : CurvesOfWalls(plane, roles);
+      plane.runs.empty() ? std::vector<WallCurves>() : CurvesOfWalls(plane, roles, false);
   const std::vector<std::uint8_t> lineEnds =
       plane.runs.empty() ? std::vector<std::uint8_t>() : LineEnds(plane, roles);
   if (AnyCurves(roles)) {
-    const std::optional<OpenedPlane> opened =
-        OpenPinches(plane, counts, faceOf, curves, StraightCurves(roles), snapDistance);
+    const std::optional<OpenedPlane> opened = OpenPinches(
+        plane, counts, faceOf, CurvesOfWalls(plane, roles, true), StraightCurves(roles), snapDistance);
     if (opened) {
       // The walls and vertices opening copied come after the plane's own,
       // whose lines' ends stay as they were.

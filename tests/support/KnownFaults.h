@@ -9,9 +9,9 @@ namespace kanvo4::test {
 // the pinch repair cannot open (a round hole in a square whose sides are
 // split at the touches, turned, at /W7 and /W8; two holes touching each
 // other and a split side at /W4; a needle ellipse whose tip rests on a
-// side), and a figure of lines alone the soundness fuzzer found, whose
-// wedge between two lines meeting at a corner the program fills and the
-// rule does not. By the figure's name (up to its first space after the
+// side; two circles touching from inside where a square's corner and a
+// line end on their point of touch, filled so before touches were split
+// too). By the figure's name (up to its first space after the
 // name's number, for the soundness list's "touching 0/67 ...") and argument.
 struct KnownFaultFigure {
   std::string_view name;
@@ -24,7 +24,7 @@ inline constexpr KnownFaultFigure kKnownFaults[] = {
     {"bytes 5/188", "/W4"},
     {"touching 0/67", "/W4"},
     {"touching 2/70", "/W7"},
-    {"seed lines-meeting-in-a-wedge-beside-squares-drawn-twice", ""},
+    {"bytes 3/131", ""},
 };
 
 // Whether the figure so named, with the argument, is one of them. A test
