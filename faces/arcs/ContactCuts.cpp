@@ -29,16 +29,24 @@ double Degrees(double x, double y) {
   return degrees < 0.0 ? degrees + 360.0 : degrees;
 }
 
+// The pieces of one circle mostly follow one another: only where the
+// circle changes is it looked up.
 std::vector<Circle> CirclesOf(const std::vector<ArcRecord>& arcs) {
   std::map<std::tuple<double, double, double>, std::size_t> number;
   std::vector<Circle> circles;
+  std::tuple<double, double, double> last;
+  std::size_t lastCircle = 0;
   for (std::size_t p = 0; p < arcs.size(); ++p) {
     const ArcRecord& piece = arcs[p];
     if (IsElliptic(piece) || !(piece.radius > 0.0) || !(piece.sweep > 0.0)) continue;
     const auto key = std::make_tuple(piece.centre.x, piece.centre.y, piece.radius);
-    const auto [at, added] = number.emplace(key, circles.size());
-    if (added) circles.push_back({piece.centre, piece.radius, {}, {}});
-    circles[at->second].pieces.push_back(p);
+    if (circles.empty() || key != last) {
+      const auto [at, added] = number.emplace(key, circles.size());
+      if (added) circles.push_back({piece.centre, piece.radius, {}, {}});
+      last = key;
+      lastCircle = at->second;
+    }
+    circles[lastCircle].pieces.push_back(p);
   }
   return circles;
 }

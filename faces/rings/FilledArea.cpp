@@ -186,6 +186,20 @@ std::vector<std::uint8_t> LineEnds(const Subdivision& plane, const std::vector<O
   return ends;
 }
 
+// Whether two straight curves run along one wall: only then does taking
+// them as one line change the curves along the walls.
+bool LinesAlongOneAnother(const std::vector<WallCurves>& curves, const std::vector<bool>& straight) {
+  for (const WallCurves& on : curves) {
+    std::size_t lines = 0;
+    for (std::size_t k = 0; k < on.count; ++k) {
+      const auto curve = static_cast<std::size_t>(on.curves[k]);
+      lines += curve < straight.size() && straight[curve] ? 1 : 0;
+    }
+    if (lines > 1 || on.more) return true;
+  }
+  return false;
+}
+
 std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<OriginRole>& roles,
                                     const std::vector<bool>& counts,
                                     const std::vector<std::int32_t>& faceOf,
@@ -196,8 +210,11 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
   const std::vector<std::uint8_t> lineEnds =
       plane.runs.empty() ? std::vector<std::uint8_t>() : LineEnds(plane, roles);
   if (AnyCurves(roles)) {
+    const std::vector<bool> straight = StraightCurves(roles);
     const std::optional<OpenedPlane> opened = OpenPinches(
-        plane, counts, faceOf, CurvesOfWalls(plane, roles, true), StraightCurves(roles), snapDistance);
+        plane, counts, faceOf,
+        LinesAlongOneAnother(curves, straight) ? CurvesOfWalls(plane, roles, true) : curves,
+        straight, snapDistance);
     if (opened) {
       // The walls and vertices opening copied come after the plane's own,
       // whose lines' ends stay as they were.
