@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "faces/rings/FilledArea.h"
 
 namespace kanvo4::faces {
 namespace {
@@ -125,6 +128,72 @@ TEST(TouchGroups, JoinsExactlyTheGroupsThatCrossOnRandomVertices) {
     }
   }
 }
+
+// Lines alone, each its own origin, filled; whether the probe is filled.
+bool FilledAt(const std::vector<std::array<double, 4>>& lines, const Vec2& probe) {
+  std::vector<Segment> segments;
+  for (const auto& [x0, y0, x1, y1] : lines) {
+    segments.push_back({Vec2(x0, y0), Vec2(x1, y1), static_cast<std::int32_t>(segments.size())});
+  }
+  const FilledArea area = FillArea(segments, std::vector<OriginRole>(segments.size()), 0.0001);
+  for (std::size_t k = 0; k < area.plane.triangles.size(); ++k) {
+    const auto& t = area.plane.triangles[k];
+    bool inside = true;
+    for (std::size_t j = 0; j < 3; ++j) {
+      const Vec2& a = t[j];
+      const Vec2& b = t[(j + 1) % 3];
+      inside = inside && (b.x - a.x) * (probe.y - a.y) - (b.y - a.y) * (probe.x - a.x) > 0.0;
+    }
+    if (inside) return area.filled[static_cast<std::size_t>(area.plane.triangleFaces[k])];
+  }
+  return false;
+}
+
+struct TouchCase {
+  const char* name;
+  std::vector<std::array<double, 4>> lines;
+  Vec2 probe;
+  bool filled;
+};
+
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<std::array<double, 4>> TOUCH_PLATE{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
+
+std::vector<std::array<double, 4>> With(std::vector<std::array<double, 4>> more) {
+  more.insert(more.end(), TOUCH_PLATE.begin(), TOUCH_PLATE.end());
+  return more;
+}
+
+const TouchCase TOUCH_CASES[] = {
+    // A square hole on its corner at the plate's edge, a leader to its top.
+    {"HoleOnItsCornerWithALeaderStaysAHole",
+     With({{5, 0, 7, 2}, {7, 2, 5, 4}, {5, 4, 3, 2}, {3, 2, 5, 0}, {0, 10, 5, 4}}), {5, 2}, false},
+    {"AroundThatHoleIsFilled",
+     With({{5, 0, 7, 2}, {7, 2, 5, 4}, {5, 4, 3, 2}, {3, 2, 5, 0}, {0, 10, 5, 4}}), {8, 1}, true},
+    {"DiamondInASquareIsAHole",
+     With({{5, 0, 10, 5}, {10, 5, 5, 10}, {5, 10, 0, 5}, {0, 5, 5, 0}}), {5, 5}, false},
+    {"CornersAroundTheDiamondAreFilled",
+     With({{5, 0, 10, 5}, {10, 5, 5, 10}, {5, 10, 0, 5}, {0, 5, 5, 0}}), {9, 1}, true},
+    // The bottom side drawn on past the corner, where a leader ends too:
+    // three ends meet there and the plate stays closed.
+    {"CornerOnASideDrawnOnPastIt", With({{2, 0, 12, 0}, {10, 0, 5, 5}}), {1, 8}, true},
+    // A line bent through another's end beside a corner resting on it: the
+    // wedge between the lines meeting at (4, 6) is open at that corner.
+    {"WedgeOpenWhereACornerRestsOnALine",
+     {{8, 10, 4, 6}, {11, 7, 4, 6}, {8, 8, 6, 8}, {6, 8, 6, 6},
+      {5.999893933982822, 7.999893933982822, 14, 15}},
+     {5.3, 6.7}, false},
+};
+
+class TouchesJoinNothing : public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(TouchesJoinNothing, InFiguresOfLinesAlone) {
+  EXPECT_EQ(FilledAt(GetParam().lines, GetParam().probe), GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, TouchesJoinNothing, ::testing::ValuesIn(TOUCH_CASES),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace kanvo4::faces
