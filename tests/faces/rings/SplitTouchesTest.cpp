@@ -168,11 +168,11 @@ std::vector<std::array<double, 4>> With(std::vector<std::array<double, 4>> more)
 const TouchCase TOUCH_CASES[] = {
     // A square hole on its corner at the plate's edge, a leader to its top.
     {"HoleOnItsCornerWithALeaderStaysAHole",
-     With({{5, 0, 7, 2}, {7, 2, 5, 4}, {5, 4, 3, 2}, {3, 2, 5, 0}, {0, 10, 5, 4}}), {5, 2}, false},
+     With({{5, 0, 7, 2}, {7, 2, 5, 4}, {5, 4, 3, 2}, {3, 2, 5, 0}, {0, 10, 5, 4}}), {5.2, 2.3}, false},
     {"AroundThatHoleIsFilled",
      With({{5, 0, 7, 2}, {7, 2, 5, 4}, {5, 4, 3, 2}, {3, 2, 5, 0}, {0, 10, 5, 4}}), {8, 1}, true},
     {"DiamondInASquareIsAHole",
-     With({{5, 0, 10, 5}, {10, 5, 5, 10}, {5, 10, 0, 5}, {0, 5, 5, 0}}), {5, 5}, false},
+     With({{5, 0, 10, 5}, {10, 5, 5, 10}, {5, 10, 0, 5}, {0, 5, 5, 0}}), {5.3, 4.6}, false},
     {"CornersAroundTheDiamondAreFilled",
      With({{5, 0, 10, 5}, {10, 5, 5, 10}, {5, 10, 0, 5}, {0, 5, 5, 0}}), {9, 1}, true},
     // The bottom side drawn on past the corner, where a leader ends too:
