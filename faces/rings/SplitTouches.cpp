@@ -34,13 +34,15 @@ bool JoinCurvesAndEnds(const std::vector<WallAtVertex>& around, UnionFind& sets)
     k = past;
   }
   std::size_t ends = 0;
+  std::size_t bounding = 0;
   std::size_t firstEnd = 0;
   for (std::size_t p = 0; p < count; ++p) {
     if (!end[p]) continue;
     if (ends++ == 0) firstEnd = p;
+    bounding += around[p].bounds ? 1 : 0;
     sets.Unite(firstEnd, p);
   }
-  if (ends % 2 == 0) return false;
+  if (bounding % 2 == 0) return false;
   for (std::size_t p = 1; p < count; ++p) sets.Unite(0, p);
   return true;
 }
@@ -121,7 +123,8 @@ std::optional<SplitPlane> SplitTouches(const RingPlane& plane, const std::vector
       if (!counts[wall]) continue;
       walls.push_back(plane.around[k]);
       const std::size_t end = 2 * wall + (plane.walls[wall].fromVertex == static_cast<std::int32_t>(v) ? 0 : 1);
-      on.push_back({&touches.curves[wall], end < touches.lineEnds.size() && touches.lineEnds[end] != 0});
+      on.push_back({&touches.curves[wall], end < touches.lineEnds.size() && touches.lineEnds[end] != 0,
+                    inRing[wall] != 0});
     }
     if (walls.size() < FEWEST_TO_SPLIT || TwoCrossing(on)) continue;
     groups[v] = TouchGroups(on);

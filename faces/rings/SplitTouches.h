@@ -16,17 +16,20 @@ namespace kanvo4::faces {
 //  - a curve with two walls there goes on through it (drawn through it, or
 //    two pieces of one circle meeting): its two walls are a group;
 //  - the walls where curves end (one wall of the curve there, or a wall of
-//    no curve) are one group, as ends meeting join; where their number is
-//    odd (a line ending on another, a leader ending on a circle) all walls
-//    there are one group;
+//    no curve) are one group, as ends meeting join; where the number of
+//    those that bound faces is odd (a line ending on another, a leader
+//    ending on a circle) all walls there are one group;
 //  - a wall in two groups (curves drawn along one another) joins them;
 //  - groups that interleave around the vertex cross, and are one.
-// One wall at a vertex: the curves along it, and whether a line along it
-// ends there (lines drawn along one another are one curve, but where one
-// of them ends, as a plate's side ends at its corner, that end is an end).
+// One wall at a vertex: the curves along it, whether a line along it ends
+// there (lines drawn along one another are one curve, but where one of
+// them ends, as a plate's side ends at its corner, that end is an end),
+// and whether it bounds faces: an end on a tail (a stray line drawn from
+// a T) does not count towards the ends' number.
 struct WallAtVertex {
   const WallCurves* curves;
   bool lineEnds = false;
+  bool bounds = true;
 };
 
 // Takes the walls around one vertex, counter-clockwise. Gives each its

@@ -175,9 +175,69 @@ double TwiceArea(const std::vector<std::size_t>& ring, std::size_t begin, const 
   return sum + compensation;
 }
 
+// The faces walked, each vertex split into its groups (`groupOf`, by the
+// slot of a group's first half-edge there): a walk arriving along h leaves
+// along turn[h ^ 1], the next half-edge clockwise in its group, its face on
+// the left. Edges with one face on both sides are left out (`alive`),
+// which joins the walks along them into one; gives the walks.
+void WalkFaces(const std::vector<std::size_t>& first, const std::vector<std::size_t>& around,
+               const std::vector<std::size_t>& groupOf, std::vector<bool>& alive,
+               std::vector<std::size_t>& turn, std::vector<std::size_t>& walkOf,
+               std::vector<std::size_t>& walks, std::vector<std::size_t>& walkBegin) {
+  const std::size_t halves = around.size();
+  const std::size_t vertices = first.size() - 1;
+  std::vector<std::size_t> previous(halves, kNone);
+  std::vector<std::size_t> firstIn(halves, kNone);
+  for (;;) {
+    for (std::size_t v = 0; v < vertices; ++v) {
+      for (std::size_t slot = first[v]; slot < first[v + 1]; ++slot) {
+        const std::size_t h = around[slot];
+        if (!alive[h / 2]) continue;
+        const std::size_t g = groupOf[h];
+        if (previous[g] == kNone) {
+          firstIn[g] = h;
+        } else {
+          turn[h] = previous[g];
+        }
+        previous[g] = h;
+      }
+      for (std::size_t slot = first[v]; slot < first[v + 1]; ++slot) {
+        const std::size_t g = groupOf[around[slot]];
+        if (previous[g] == kNone) continue;
+        turn[firstIn[g]] = previous[g];
+        previous[g] = kNone;
+      }
+    }
+    walkOf.assign(halves, kNone);
+    walks.clear();
+    walkBegin.clear();
+    for (std::size_t h = 0; h < halves; ++h) {
+      if (!alive[h / 2] || walkOf[h] != kNone) continue;
+      const std::size_t walk = walkBegin.size();
+      walkBegin.push_back(walks.size());
+      std::size_t at = h;
+      do {
+        walkOf[at] = walk;
+        walks.push_back(at);
+        at = turn[at ^ 1];
+      } while (at != h);
+    }
+    walkBegin.push_back(walks.size());
+    bool dropped = false;
+    for (std::size_t e = 0; 2 * e < halves; ++e) {
+      if (alive[e] && walkOf[2 * e] == walkOf[2 * e + 1]) {
+        alive[e] = false;
+        dropped = true;
+      }
+    }
+    if (!dropped) break;
+  }
+}
+
 }  // namespace
 
-std::vector<std::size_t> GroupsAtVertex(const std::vector<std::vector<EdgeCurve>>& leaving) {
+std::vector<std::size_t> GroupsAtVertex(const std::vector<std::vector<EdgeCurve>>& leaving,
+                                        const std::vector<bool>& bounds) {
   const std::size_t count = leaving.size();
   Unions groups(count);
   // By curve, then the way it leaves.
@@ -205,11 +265,15 @@ std::vector<std::size_t> GroupsAtVertex(const std::vector<std::vector<EdgeCurve>
     }
     run = stop;
   }
+  std::vector<bool> endBounds(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (end[i] && (bounds.empty() || bounds[i])) endBounds[ends.Find(i)] = true;
+  }
   std::size_t endCount = 0;
   std::size_t firstEnd = kNone;
   for (std::size_t i = 0; i < count; ++i) {
     if (!end[i]) continue;
-    if (ends.Find(i) == i) ++endCount;
+    if (ends.Find(i) == i && endBounds[i]) ++endCount;
     if (firstEnd == kNone) {
       firstEnd = i;
     } else {
@@ -245,10 +309,6 @@ std::vector<Segment> OuterRingEdges(const std::vector<Point>& vertices,
     std::vector<std::size_t> fill(first.begin(), first.end() - 1);
     for (std::size_t h = 0; h < halves; ++h) around[fill[startIndex(h)]++] = h;
   }
-  // Each half-edge's group at its start, numbered by the slot of the
-  // group's first edge there.
-  std::vector<std::size_t> groupOf(halves);
-  std::vector<std::vector<EdgeCurve>> leaving;
   for (std::size_t v = 0; v < vertices.size(); ++v) {
     const auto begin = around.begin() + static_cast<std::ptrdiff_t>(first[v]);
     const auto end = around.begin() + static_cast<std::ptrdiff_t>(first[v + 1]);
@@ -256,84 +316,45 @@ std::vector<Segment> OuterRingEdges(const std::vector<Point>& vertices,
     std::sort(begin, end, [&](std::size_t l, std::size_t r) {
       return AngleBefore(o, startOf(l ^ 1), startOf(r ^ 1));
     });
+  }
+  // Each half-edge's group at its start, numbered by the slot of the
+  // group's first edge there; first one group a vertex, for which edges
+  // bound faces where touches join, then the groups of the rule.
+  std::vector<std::size_t> groupOf(halves);
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    for (std::size_t slot = first[v]; slot < first[v + 1]; ++slot) groupOf[around[slot]] = first[v];
+  }
+  std::vector<bool> alive(edges.size(), true);
+  std::vector<std::size_t> turn(halves, kNone);
+  std::vector<std::size_t> walkOf(halves);
+  std::vector<std::size_t> walks;
+  std::vector<std::size_t> walkBegin;
+  WalkFaces(first, around, groupOf, alive, turn, walkOf, walks, walkBegin);
+  const std::vector<bool> bounds = alive;
+  std::vector<std::vector<EdgeCurve>> leaving;
+  std::vector<bool> leavingBounds;
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    const auto begin = around.begin() + static_cast<std::ptrdiff_t>(first[v]);
+    const auto end = around.begin() + static_cast<std::ptrdiff_t>(first[v + 1]);
     // Two edges or fewer meet whatever their curves.
-    if (end - begin <= 2) {
-      for (std::size_t slot = first[v]; slot < first[v + 1]; ++slot) groupOf[slot] = first[v];
-      continue;
-    }
+    if (end - begin <= 2) continue;
     leaving.clear();
+    leavingBounds.clear();
     for (auto h = begin; h != end; ++h) {
       leaving.push_back(edges[*h / 2].curves);
+      leavingBounds.push_back(bounds[*h / 2]);
       // Leaving from its second end, the edge runs the other way.
       if (*h % 2 == 1) {
         for (EdgeCurve& c : leaving.back()) c.forwards = !c.forwards;
       }
     }
-    const std::vector<std::size_t> labels = GroupsAtVertex(leaving);
-    for (std::size_t k = 0; k < labels.size(); ++k) groupOf[first[v] + k] = first[v] + labels[k];
-  }
-  // groupOf was filled by slot; by half-edge from here on.
-  {
-    std::vector<std::size_t> bySlot = std::move(groupOf);
-    groupOf.assign(halves, 0);
-    for (std::size_t slot = 0; slot < halves; ++slot) groupOf[around[slot]] = bySlot[slot];
-  }
-
-  std::vector<bool> alive(edges.size(), true);
-  // The next half-edge clockwise in the same group at its start: a walk
-  // arriving along h leaves along turn[h ^ 1], its face on the left.
-  std::vector<std::size_t> turn(halves, kNone);
-  std::vector<std::size_t> previous(halves, kNone);
-  std::vector<std::size_t> firstIn(halves, kNone);
-  std::vector<std::size_t> walkOf(halves);
-  std::vector<std::size_t> walks;
-  std::vector<std::size_t> walkBegin;
-  for (;;) {
-    for (std::size_t v = 0; v < vertices.size(); ++v) {
-      for (std::size_t slot = first[v]; slot < first[v + 1]; ++slot) {
-        const std::size_t h = around[slot];
-        if (!alive[h / 2]) continue;
-        const std::size_t g = groupOf[h];
-        if (previous[g] == kNone) {
-          firstIn[g] = h;
-        } else {
-          turn[h] = previous[g];
-        }
-        previous[g] = h;
-      }
-      for (std::size_t slot = first[v]; slot < first[v + 1]; ++slot) {
-        const std::size_t g = groupOf[around[slot]];
-        if (previous[g] == kNone) continue;
-        turn[firstIn[g]] = previous[g];
-        previous[g] = kNone;
-      }
+    const std::vector<std::size_t> labels = GroupsAtVertex(leaving, leavingBounds);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      groupOf[around[first[v] + k]] = first[v] + labels[k];
     }
-    walkOf.assign(halves, kNone);
-    walks.clear();
-    walkBegin.clear();
-    for (std::size_t h = 0; h < halves; ++h) {
-      if (!alive[h / 2] || walkOf[h] != kNone) continue;
-      const std::size_t walk = walkBegin.size();
-      walkBegin.push_back(walks.size());
-      std::size_t at = h;
-      do {
-        walkOf[at] = walk;
-        walks.push_back(at);
-        at = turn[at ^ 1];
-      } while (at != h);
-    }
-    walkBegin.push_back(walks.size());
-    // An edge with one face on both sides bounds none; leaving it out
-    // joins the walks along it into one.
-    bool dropped = false;
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-      if (alive[e] && walkOf[2 * e] == walkOf[2 * e + 1]) {
-        alive[e] = false;
-        dropped = true;
-      }
-    }
-    if (!dropped) break;
   }
+  alive.assign(edges.size(), true);
+  WalkFaces(first, around, groupOf, alive, turn, walkOf, walks, walkBegin);
 
   // Each walk split into rings where it comes back to a group it has left.
   std::vector<Segment> outer;

@@ -32,10 +32,12 @@ struct DrawnEdge {
 // only ends there. Edges leaving one way along one curve run along one
 // another (arcs of one circle overlapping, their polylines cut at other
 // places): they are one. All ends meet, and an odd number of ends (a T)
-// meets everything there. Groups that share an edge, or interleave around
-// the vertex (they cross), are one. Gives each edge the smallest index of
-// its group's edges.
-std::vector<std::size_t> GroupsAtVertex(const std::vector<std::vector<EdgeCurve>>& leaving);
+// meets everything there; ends on edges that bound no face (`bounds`
+// false: a stray line drawn from a T, a tail) are not counted. Groups that
+// share an edge, or interleave around the vertex (they cross), are one.
+// Gives each edge the smallest index of its group's edges.
+std::vector<std::size_t> GroupsAtVertex(const std::vector<std::vector<EdgeCurve>>& leaving,
+                                        const std::vector<bool>& bounds = {});
 
 // The edges of every bounded face's outer ring. The faces are traced with
 // each vertex split into its groups (see GroupsAtVertex), so that curves

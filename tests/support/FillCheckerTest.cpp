@@ -610,6 +610,17 @@ TEST_P(VertexGroups, MeetWhereCurvesEndOrCross) {
 constexpr bool kOn = true;
 constexpr bool kBack = false;
 
+// A line ending on another where a stray line (bounding no face) ends too:
+// still a T, all one group; were the stray line a side, a corner resting.
+TEST(FillCheckerVertexGroups, AnEndOnATailIsNotCounted) {
+  const std::vector<std::vector<EdgeCurve>> leaving{
+      {{0, kOn}}, {{1, kOn}}, {{2, kOn}}, {{0, kBack}}};
+  EXPECT_EQ(GroupsAtVertex(leaving, {true, true, false, true}),
+            (std::vector<std::size_t>{0, 0, 0, 0}));
+  EXPECT_EQ(GroupsAtVertex(leaving, {true, true, true, true}),
+            (std::vector<std::size_t>{0, 1, 1, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FillCheckerVertices, VertexGroups,
     ::testing::Values(

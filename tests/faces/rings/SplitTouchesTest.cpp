@@ -22,7 +22,7 @@ std::vector<std::size_t> GroupsOf(const std::vector<std::vector<std::int32_t>>& 
     for (const std::int32_t c : walls[k]) curves[k].Add(c);
   }
   std::vector<WallAtVertex> around;
-  for (const WallCurves& on : curves) around.push_back({&on, false});
+  for (const WallCurves& on : curves) around.push_back({&on, false, true});
   return TouchGroups(around);
 }
 
@@ -70,9 +70,28 @@ TEST(TouchGroups, ALineEndingAlongALongerOneIsAnEnd) {
   leader.Add(5);
   WallCurves side;
   side.Add(6);
-  const std::vector<WallAtVertex> ending{{&bottom, false}, {&leader, false}, {&side, false}, {&bottom, true}};
+  const std::vector<WallAtVertex> ending{
+      {&bottom, false, true}, {&leader, false, true}, {&side, false, true}, {&bottom, true, true}};
   EXPECT_EQ(TouchGroups(ending), (std::vector<std::size_t>{0, 0, 0, 0}));
-  const std::vector<WallAtVertex> passing{{&bottom, false}, {&leader, false}, {&side, false}, {&bottom, false}};
+  const std::vector<WallAtVertex> passing{
+      {&bottom, false, true}, {&leader, false, true}, {&side, false, true}, {&bottom, false, true}};
+  EXPECT_EQ(TouchGroups(passing), (std::vector<std::size_t>{0, 1, 1, 0}));
+}
+
+// A line ending on another where a stray line ends too: the stray line, a
+// tail, bounds no face, and the line still ends on the other, a T.
+TEST(TouchGroups, AnEndOnATailDoesNotMakeATCorner) {
+  WallCurves through;
+  through.Add(0);
+  WallCurves stem;
+  stem.Add(5);
+  WallCurves stray;
+  stray.Add(6);
+  const std::vector<WallAtVertex> t{
+      {&through, false, true}, {&stem, false, true}, {&stray, false, false}, {&through, false, true}};
+  EXPECT_EQ(TouchGroups(t), (std::vector<std::size_t>{0, 0, 0, 0}));
+  const std::vector<WallAtVertex> passing{
+      {&through, false, true}, {&stem, false, true}, {&stray, false, true}, {&through, false, true}};
   EXPECT_EQ(TouchGroups(passing), (std::vector<std::size_t>{0, 1, 1, 0}));
 }
 
@@ -178,12 +197,18 @@ const TouchCase TOUCH_CASES[] = {
     // The bottom side drawn on past the corner, where a leader ends too:
     // three ends meet there and the plate stays closed.
     {"CornerOnASideDrawnOnPastIt", With({{2, 0, 12, 0}, {10, 0, 5, 5}}), {1, 8}, true},
-    // A line bent through another's end beside a corner resting on it: the
-    // wedge between the lines meeting at (4, 6) is open at that corner.
+    // A line bent through another's end beside a square's corner resting on
+    // it: the wedge between the lines meeting at (4, 6) is open there.
     {"WedgeOpenWhereACornerRestsOnALine",
-     {{8, 10, 4, 6}, {11, 7, 4, 6}, {8, 8, 6, 8}, {6, 8, 6, 6},
+     {{8, 10, 4, 6}, {11, 7, 4, 6}, {8, 8, 6, 8}, {6, 8, 6, 6}, {8, 8, 8, 6}, {8, 6, 6, 6},
       {5.999893933982822, 7.999893933982822, 14, 15}},
      {5.3, 6.7}, false},
+    // The same with the square's other sides left out: one side ends on the
+    // line, a T, and a stray line ends there too; the wedge is closed.
+    {"WedgeClosedWhereAStrayLineEndsAtAT",
+     {{8, 10, 4, 6}, {11, 7, 4, 6}, {8, 8, 6, 8}, {6, 8, 6, 6},
+      {5.999893933982822, 7.999893933982822, 14, 15}},
+     {5.3, 6.7}, true},
 };
 
 class TouchesJoinNothing : public ::testing::TestWithParam<TouchCase> {};
