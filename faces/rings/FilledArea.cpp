@@ -121,7 +121,7 @@ std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
   const Curves curves = CurvesOfOrigins(roles);
   std::vector<std::int32_t> lineOnWall(plane.walls.size(), NO_CURVE);
   UnionFind lines(curves.straight.size());
-  for (std::size_t origin = 0; origin < roles.size() && oneLine; ++origin) {
+  for (std::size_t origin = 0; oneLine && origin < roles.size(); ++origin) {
     const std::int32_t curve = curves.of[origin];
     if (curve == NO_CURVE || !curves.straight[static_cast<std::size_t>(curve)]) continue;
     for (std::size_t k = plane.runStart[origin]; k < plane.runStart[origin + 1]; ++k) {
@@ -143,22 +143,6 @@ std::vector<WallCurves> CurvesOfWalls(const Subdivision& plane,
     }
   }
   return along;
-}
-
-// Whether each curve is a straight line, by curve number.
-std::vector<bool> StraightCurves(const std::vector<OriginRole>& roles) {
-  std::vector<bool> straight;
-  for (const OriginRole& role : roles) {
-    if (role.curve == NO_CURVE) {
-      continue;
-    }
-    const auto curve = static_cast<std::size_t>(role.curve);
-    if (straight.size() <= curve) {
-      straight.resize(curve + 1, false);
-    }
-    straight[curve] = role.straight;
-  }
-  return straight;
 }
 
 bool AnyCurves(const std::vector<OriginRole>& roles) {
@@ -210,7 +194,7 @@ std::vector<bool> FilledWithPinches(const Subdivision& plane, const std::vector<
   const std::vector<std::uint8_t> lineEnds =
       plane.runs.empty() ? std::vector<std::uint8_t>() : LineEnds(plane, roles);
   if (AnyCurves(roles)) {
-    const std::vector<bool> straight = StraightCurves(roles);
+    const std::vector<bool> straight = CurvesOfOrigins(roles).straight;
     const std::optional<OpenedPlane> opened = OpenPinches(
         plane, counts, faceOf,
         LinesAlongOneAnother(curves, straight) ? CurvesOfWalls(plane, roles, true) : curves,

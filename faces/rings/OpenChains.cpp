@@ -229,20 +229,17 @@ void Open(const RingPlane& plane, const Chain& chain, const Parting& start, cons
 // one of its ends or inner vertices.
 bool Met(const RingPlane& plane, const Chain& chain, const Parting& start, const Parting& end,
          const std::vector<bool>& counts) {
-  for (const Parting* at : {&start, &end}) {
-    for (const std::vector<std::int32_t>* side : {&at->before, &at->after}) {
-      for (const std::int32_t wall : *side) {
-        if (counts[static_cast<std::size_t>(wall)]) return true;
-      }
-    }
+  const auto anyCounts = [&counts](const std::vector<std::int32_t>& walls) {
+    return std::any_of(walls.begin(), walls.end(),
+                       [&counts](std::int32_t wall) { return counts[static_cast<std::size_t>(wall)]; });
+  };
+  if (anyCounts(start.before) || anyCounts(start.after) || anyCounts(end.before) ||
+      anyCounts(end.after)) {
+    return true;
   }
   for (std::size_t k = 1; k + 1 < chain.vertices.size(); ++k) {
     const Beside beside = WallsBeside(plane, chain.vertices[k], chain.walls[k - 1], chain.walls[k]);
-    for (const std::vector<std::int32_t>* side : {&beside.left, &beside.right}) {
-      for (const std::int32_t wall : *side) {
-        if (counts[static_cast<std::size_t>(wall)]) return true;
-      }
-    }
+    if (anyCounts(beside.left) || anyCounts(beside.right)) return true;
   }
   return false;
 }

@@ -59,40 +59,43 @@ TEST_P(TouchGroupsCase, GroupsWallsAsCurvesPassOrJoin) {
 INSTANTIATE_TEST_SUITE_P(Vertices, TouchGroupsCase, ::testing::ValuesIn(GROUP_CASES),
                          [](const auto& param) { return std::string(param.param.name); });
 
+WallCurves OneCurve(std::int32_t curve) {
+  WallCurves on;
+  on.Add(curve);
+  return on;
+}
+
 // A plate's corner where its bottom side, drawn again on past the corner
 // as one line with it, ends, and a leader ends too: the bottom side's end
 // is an end, three ends meet and all join. Were the side's end not one,
 // the corner and the leader would rest on the line and pass it.
 TEST(TouchGroups, ALineEndingAlongALongerOneIsAnEnd) {
-  WallCurves bottom;
-  bottom.Add(0);
-  WallCurves leader;
-  leader.Add(5);
-  WallCurves side;
-  side.Add(6);
-  const std::vector<WallAtVertex> ending{
-      {&bottom, false, true}, {&leader, false, true}, {&side, false, true}, {&bottom, true, true}};
-  EXPECT_EQ(TouchGroups(ending), (std::vector<std::size_t>{0, 0, 0, 0}));
-  const std::vector<WallAtVertex> passing{
-      {&bottom, false, true}, {&leader, false, true}, {&side, false, true}, {&bottom, false, true}};
-  EXPECT_EQ(TouchGroups(passing), (std::vector<std::size_t>{0, 1, 1, 0}));
+  const WallCurves bottom = OneCurve(0);
+  const WallCurves leader = OneCurve(5);
+  const WallCurves side = OneCurve(6);
+  EXPECT_EQ(TouchGroups({{&bottom, false}, {&leader, false}, {&side, false}, {&bottom, true}}),
+            (std::vector<std::size_t>{0, 0, 0, 0}));
+  EXPECT_EQ(TouchGroups({{&bottom, false}, {&leader, false}, {&side, false}, {&bottom, false}}),
+            (std::vector<std::size_t>{0, 1, 1, 0}));
 }
 
 // A line ending on another where a stray line ends too: the stray line, a
-// tail, bounds no face, and the line still ends on the other, a T.
+// tail, bounds no face, and the line still ends on the other, a T; were
+// the stray line a side, the two ends would be a corner resting on the line.
 TEST(TouchGroups, AnEndOnATailDoesNotMakeATCorner) {
-  WallCurves through;
-  through.Add(0);
-  WallCurves stem;
-  stem.Add(5);
-  WallCurves stray;
-  stray.Add(6);
-  const std::vector<WallAtVertex> t{
-      {&through, false, true}, {&stem, false, true}, {&stray, false, false}, {&through, false, true}};
-  EXPECT_EQ(TouchGroups(t), (std::vector<std::size_t>{0, 0, 0, 0}));
-  const std::vector<WallAtVertex> passing{
-      {&through, false, true}, {&stem, false, true}, {&stray, false, true}, {&through, false, true}};
-  EXPECT_EQ(TouchGroups(passing), (std::vector<std::size_t>{0, 1, 1, 0}));
+  const WallCurves through = OneCurve(0);
+  const WallCurves stem = OneCurve(5);
+  const WallCurves stray = OneCurve(6);
+  EXPECT_EQ(TouchGroups({{&through, false, true},
+                         {&stem, false, true},
+                         {&stray, false, false},
+                         {&through, false, true}}),
+            (std::vector<std::size_t>{0, 0, 0, 0}));
+  EXPECT_EQ(TouchGroups({{&through, false, true},
+                         {&stem, false, true},
+                         {&stray, false, true},
+                         {&through, false, true}}),
+            (std::vector<std::size_t>{0, 1, 1, 0}));
 }
 
 // Whether groups a and b interleave around the vertex.
